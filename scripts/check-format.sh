@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Fails, naming the files, when a tracked C++ source differs from what .clang-format makes of it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+[[ ${#sources[@]} -eq 0 ]] && exit 0
+if ! clang-format --dry-run --Werror "${sources[@]}"; then
+    echo "Formatting drifted: run  clang-format -i \$(git ls-files '*.cpp' '*.h')" >&2
+    exit 1
+fi

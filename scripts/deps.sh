@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs, from Debian's archive only, whatever this machine still lacks for one of the jobs
+# below. Packages already present are not touched, so a second run does nothing.
+#   scripts/deps.sh play   compiler, Qt 6 and the fonts the game asks for
+#   scripts/deps.sh test   all of the above plus test, benchmark and X server tools
+set -euo pipefail
+
+play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
+      fonts-comic-neue fonts-liberation fontconfig)
+test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
+      xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
+      at-spi2-core python3-pyatspi)
+
+case "${1:-}" in
+    play) wanted=("${play[@]}") ;;
+    test) wanted=("${play[@]}" "${test[@]}") ;;
+    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for pkg in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+    [[ $status == "install ok installed" ]] || missing+=("$pkg")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing from Debian: ${missing[*]}"
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
