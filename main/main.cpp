@@ -1,25 +1,16 @@
-#include "File.h"
-#include "platform/Exceptions.h"
+#include "MainUnit.h"
+#include "platform/Application.h"
 
-#include <cstdio>
-#include <filesystem>
-
-// Until the game window exists, this shows that the word supply works: it loads the list that
-// lies beside the executable and draws the first three words.
+// The game reads no command line: Qt is given only the program's name.
 int main()
 {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    WordsList words;
+    TApplication application;
     try {
-        words.Load((folder / "words.lst").string());
+        Application->Initialize();
+        Application->CreateForm(Lexivor);
+        Application->Run();
     } catch (const Exception& e) {
-        std::fprintf(stderr, "%s.\n", e.what());
-        return 1;
+        Application->ShowException(e);
     }
-    std::printf("%zu words loaded; the first three drawn:", words.List->Count());
-    for (int i = 0; i < 3; ++i) {
-        std::printf(" %s", words.NextWord().c_str());
-    }
-    std::printf("\n");
     return 0;
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// The game's text is Windows-1252 bytes; Qt's is Unicode. These are the only crossings.
+QString ToQString(const std::string& Text);
+
+// The text a control shows for a caption with mnemonic markers: "&" dropped, "&&" kept as "&".
+std::string StripMnemonics(const std::string& Caption);

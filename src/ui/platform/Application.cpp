@@ -1,0 +1,153 @@
+#include "platform/Application.h"
+
+#include "platform/Ansi.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+
+#include "Version.h"
+#include "lexivor.xpm"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+
+#include <filesystem>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+std::string& ExeNameOverride()
+{
+    static std::string name;
+    return name;
+}
+
+// Qt wants an argument vector; the game reads no command line, so it gets only a name.
+int QtArgc = 1;
+char QtProgramName[] = "lexivor";
+char* QtArgv[] = {QtProgramName, nullptr};
+
+} // namespace
+
+TApplication::TApplication() : m_qt(std::make_unique<QApplication>(QtArgc, QtArgv))
+{
+    Application = this;
+    Screen = new TScreen;
+    // The main window ends the loop itself when it closes; an error box closing must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::setApplicationName(QStringLiteral("lexivor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LEXIVOR_VERSION));
+    QApplication::setWindowIcon(QIcon(QPixmap(lexivor_xpm)));
+    // The game asks for the faces it was designed with; these have the same metrics and are free.
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
+TApplication::~TApplication()
+{
+    delete m_mainForm;
+    delete Screen;
+    Screen = nullptr;
+    Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::Run()
+{
+    if (!m_mainForm) {
+        return;
+    }
+    m_mainForm->show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    // Not quit(): Qt answers that by asking every window to close first, and the main window,
+    // which only ends the loop when asked, would refuse.
+    QCoreApplication::exit(0);
+}
+
+void TApplication::FormDestroyed(TForm* Form)
+{
+    if (m_mainForm == Form) {
+        m_mainForm = nullptr;
+    }
+}
+
+std::string TApplication::ExeName() const
+{
+    if (!ExeNameOverride().empty()) {
+        return ExeNameOverride();
+    }
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).string();
+}
+
+std::string TApplication::Title() const
+{
+    const std::string path = ExeName();
+    std::string title = path.substr(path.rfind('/') + 1);
+    title = title.substr(0, title.find('.'));
+    if (title.size() > 1) {
+        CharLowerBuffA(title.data() + 1, title.size() - 1);
+    }
+    return title;
+}
+
+void TApplication::HandleException()
+{
+    auto report = [this](const Exception& e) {
+        if (OnException) {
+            OnException(e);
+        } else {
+            ShowException(e);
+        }
+    };
+    try {
+        throw;
+    } catch (const EAbort&) {
+    } catch (const Exception& e) {
+        report(e);
+    } catch (const std::bad_alloc&) {
+        report(Exception("Out of memory"));
+    } catch (const std::exception& e) {
+        report(Exception(e.what()));
+    }
+}
+
+std::unique_ptr<QMessageBox> TApplication::ExceptionBox(const Exception& E) const
+{
+    std::string text = E.Message();
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
+        text += '.';
+    }
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, ToQString(Title()), ToQString(text),
+                                             QMessageBox::Ok, m_mainForm);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+void TApplication::ShowException(const Exception& E)
+{
+    ExceptionBox(E)->exec();
+}
+
+void Dispatch(const std::function<void()>& Handler)
+{
+    try {
+        Handler();
+    } catch (...) {
+        Application->HandleException();
+    }
+}
+
+void SetExeNameForTesting(std::string ExeName)
+{
+    ExeNameOverride() = std::move(ExeName);
+}

@@ -1,0 +1,165 @@
+#include "platform/Controls.h"
+
+#include "platform/Ansi.h"
+#include "platform/Application.h"
+#include "platform/Forms.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+QFont ToQFont(const TFont& Font)
+{
+    QFont font(ToQString(Font.Name));
+    font.setPixelSize(std::max(1, Font.Height < 0 ? -Font.Height : Font.Height));
+    font.setBold(Font.Bold);
+    return font;
+}
+
+void TControl::SetBounds(int Left, int Top, int Width, int Height)
+{
+    m_widget.setGeometry(Left, Top, Width, Height);
+}
+
+void TControl::SetCaption(const std::string& Caption)
+{
+    m_caption = Caption;
+    CaptionChanged();
+}
+
+void TControl::SetEnabled(bool Enabled)
+{
+    m_widget.setEnabled(Enabled);
+}
+
+void TControl::SetParent(TForm* Parent)
+{
+    const bool visible = Visible();
+    m_widget.setParent(Parent);
+    m_widget.setVisible(visible);
+}
+
+TButton::TButton(TForm* Owner) : QPushButton(Owner), TControl(static_cast<QWidget&>(*this))
+{
+    setAutoDefault(false);
+    SetTabStop(true);
+    connect(this, &QPushButton::clicked, this, [this] {
+        Dispatch([this] {
+            if (OnClick) {
+                OnClick(this);
+            }
+        });
+    });
+}
+
+void TButton::Click()
+{
+    click();
+}
+
+void TButton::CaptionChanged()
+{
+    setText(ToQString(Caption()));
+}
+
+void TButton::SetTabOrder(int TabOrder)
+{
+    m_tabOrder = TabOrder;
+    if (!parentWidget()) {
+        return;
+    }
+    auto buttons = parentWidget()->findChildren<TButton*>(Qt::FindDirectChildrenOnly);
+    buttons.removeIf([](const TButton* button) { return !button->TabStop(); });
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const TButton* a, const TButton* b) { return a->TabOrder() < b->TabOrder(); });
+    for (qsizetype i = 1; i < buttons.size(); ++i) {
+        QWidget::setTabOrder(buttons[i - 1], buttons[i]);
+    }
+}
+
+TLabel::TLabel(TForm* Owner) : QLabel(Owner), TControl(static_cast<QWidget&>(*this))
+{
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TLabel::SetAlignment(TAlignment Alignment)
+{
+    m_alignment = Alignment;
+    update();
+}
+
+void TLabel::SetAutoSize(bool AutoSize)
+{
+    m_autoSize = AutoSize;
+    AdjustBounds();
+}
+
+int TLabel::DrawFlags() const
+{
+    const int horizontal = m_alignment == TAlignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    return horizontal | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), DrawFlags(), ToQString(Caption()));
+}
+
+void TLabel::changeEvent(QEvent* Event)
+{
+    QLabel::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange) {
+        AdjustBounds();
+    }
+}
+
+void TLabel::CaptionChanged()
+{
+    // What a screen reader reads: the text as shown, without the mnemonic markers.
+    const QString shown = ToQString(StripMnemonics(Caption()));
+    setText(shown);
+    setAccessibleName(shown);
+    AdjustBounds();
+    update();
+}
+
+void TLabel::AdjustBounds()
+{
+    if (!m_autoSize) {
+        return;
+    }
+    const QSize extent = fontMetrics().size(DrawFlags(), ToQString(Caption()));
+    SetBounds(Left(), Top(), extent.width(), extent.height());
+}
+
+TBevel::TBevel(TForm* Owner) : QWidget(Owner), TControl(static_cast<QWidget&>(*this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TBevel::SetStyle(TBevelStyle Style)
+{
+    m_style = Style;
+    update();
+}
+
+void TBevel::paintEvent(QPaintEvent*)
+{
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor highlight = palette().color(QPalette::Light);
+    const bool lowered = m_style == TBevelStyle::Lowered;
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    QPainter painter(this);
+    painter.setPen(lowered ? shadow : highlight);
+    painter.drawLine(0, bottom, 0, 0);
+    painter.drawLine(0, 0, right, 0);
+    painter.setPen(lowered ? highlight : shadow);
+    painter.drawLine(right, 0, right, bottom);
+    painter.drawLine(right, bottom, 0, bottom);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Controls.h"
+
+#include <QWidget>
+
+#include <string>
+
+// A top-level window of fixed size: a single border with system menu, minimise and close boxes
+// and no maximise box, placed by the window manager, in the button-face colour.
+class TForm : public QWidget, public TObject {
+public:
+    TForm();
+    ~TForm() override;
+
+    int ClientWidth() const { return width(); }
+    void SetClientWidth(int Width) { setFixedSize(Width, height()); }
+    int ClientHeight() const { return height(); }
+    void SetClientHeight(int Height) { setFixedSize(width(), Height); }
+
+    const std::string& Caption() const { return m_caption; }
+    void SetCaption(const std::string& Caption);
+
+    // The window's font, which every control without a font of its own takes.
+    void SetFont(const TFont& Font) { setFont(ToQFont(Font)); }
+
+    // Closing the main window ends the message loop; the window itself stays until exit.
+    void Close() { close(); }
+
+    TNotifyEvent OnCreate;
+    // Runs OnCreate once the window is built; a failure there is shown, and the window still opens.
+    void AfterConstruction();
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    std::string m_caption;
+};
+
+class TScreen {
+public:
+    // The primary screen's width in the toolkit's device-independent pixels.
+    int Width() const;
+    // Its logical pixels per inch.
+    int PixelsPerInch() const;
+};
+
+extern TScreen* Screen;

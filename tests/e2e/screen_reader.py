@@ -1,0 +1,69 @@
+#!/usr/bin/python3
+"""A screen reader sees every label and button with its text as shown and its states."""
+import subprocess
+import sys
+import time
+
+from xsession import Game, XServer
+
+executable = sys.argv[1]
+
+
+def controls():
+    """(role, name) -> states of the game's labels and push buttons, as AT-SPI reports them."""
+    import pyatspi
+    desktop = pyatspi.Registry.getDesktop(0)
+    found = {}
+    for app in desktop:
+        if app is None or app.name != "lexivor":
+            continue
+
+        def walk(node):
+            for child in node:
+                if child is None:
+                    continue
+                role = child.getRoleName()
+                if role in ("label", "push button"):
+                    states = child.getState()
+                    found[(role, child.name)] = {
+                        "enabled": states.contains(pyatspi.STATE_SENSITIVE),
+                        "showing": states.contains(pyatspi.STATE_SHOWING),
+                    }
+                walk(child)
+
+        walk(app)
+    return found
+
+
+def wait_for(condition, seconds=15):
+    deadline = time.monotonic() + seconds
+    while True:
+        seen = controls()
+        if condition(seen):
+            return seen
+        if time.monotonic() > deadline:
+            raise AssertionError(f"not as expected: {sorted(seen.items())}")
+        time.sleep(0.2)
+
+
+with XServer() as x:
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=x.env)
+    try:
+        with Game(x, executable, b"cab\n", {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}) as game:
+            seen = wait_for(lambda c: ("label", "---") in c)
+            for text in ("Turns Left : 8", "Score : 0", "Statistics"):
+                assert ("label", text) in seen, text
+            assert not seen[("push button", "Give Up")]["enabled"]
+            assert seen[("push button", "Quit")]["enabled"]
+            for letter in "ABCDEFGHIJKLMNOPQRSTUVWXYZ":
+                assert seen[("push button", letter)] == {"enabled": True, "showing": True}, letter
+
+            game.click_letter("A")
+            seen = wait_for(lambda c: ("label", "-A-") in c and ("label", "Score : 5") in c)
+            assert seen[("push button", "Give Up")]["enabled"]
+            assert not seen.get(("push button", "A"), {"showing": False})["showing"]
+            game.close_box()
+            assert game.exit_code() == 0
+    finally:
+        bus.terminate()
+        bus.wait()

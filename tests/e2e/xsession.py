@@ -1,0 +1,105 @@
+"""A real X server for one test, and the game running in it.
+
+Run the test inside dbus-run-session, so nothing talks to the user's own session bus.
+"""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+class XServer:
+    """Xvfb on a display number it picks itself; ended, with everything started in it, on exit."""
+
+    def __init__(self, width=640, height=480):
+        self.size = f"{width}x{height}x24"
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp"],
+            pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            self.display = ":" + pipe.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        return self
+
+    def __exit__(self, *_):
+        self.process.terminate()
+        self.process.wait(10)
+
+    def run(self, *command):
+        return subprocess.run(command, env=self.env, check=True, capture_output=True, text=True).stdout.strip()
+
+
+class Game:
+    """The built game copied into a folder of its own with the given word list, started from
+    another working folder."""
+
+    def __init__(self, xserver, executable, words, extra_env=None):
+        self.x = xserver
+        self.folder = tempfile.mkdtemp(prefix="lexivor-e2e-")
+        os.mkdir(os.path.join(self.folder, "game"))
+        os.mkdir(os.path.join(self.folder, "elsewhere"))
+        self.executable = os.path.join(self.folder, "game", "lexivor")
+        shutil.copy(executable, self.executable)
+        if words is not None:
+            with open(os.path.join(self.folder, "game", "words.lst"), "wb") as f:
+                f.write(words)
+        self.env = dict(xserver.env, **(extra_env or {}))
+
+    def __enter__(self):
+        self.process = subprocess.Popen([self.executable], cwd=os.path.join(self.folder, "elsewhere"), env=self.env)
+        self.window = self.x.run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Lexivor - Word No")
+        info = self.x.run("xwininfo", "-id", self.window)
+        fields = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+        self.origin = (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]))
+        self.client_size = (int(fields["Width"]), int(fields["Height"]))
+        return self
+
+    def __exit__(self, *_):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.folder)
+
+    def title(self):
+        return self.x.run("xdotool", "getwindowname", self.window)
+
+    def click(self, x, y):
+        """Clicks at a point of the window's client area."""
+        self.x.run("xdotool", "mousemove", "--sync", str(self.origin[0] + x), str(self.origin[1] + y), "click", "1")
+
+    def click_letter(self, letter):
+        k = ord(letter) - ord("A")
+        self.click(18 + 25 * (k % 6) + 12, 38 + 25 * (k // 6) + 12)
+
+    def wait_for_title(self, title, seconds=10):
+        deadline = time.monotonic() + seconds
+        while self.title() != title:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"title is {self.title()!r}, not {title!r}")
+            time.sleep(0.05)
+
+    def close_box(self):
+        """What the window manager sends when the close box is pressed."""
+        from Xlib import X, display, protocol
+        d = display.Display(self.x.display)
+        window = d.create_resource_object("window", int(self.window))
+        protocols = d.intern_atom("WM_PROTOCOLS")
+        event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                             data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        window.send_event(event, event_mask=X.NoEventMask)
+        d.sync()
+        d.close()
+
+    def exit_code(self, seconds=20):
+        try:
+            return self.process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            if os.environ.get("LEXIVOR_E2E_DEBUG"):
+                subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-ex", "thread apply all bt"])
+            raise
