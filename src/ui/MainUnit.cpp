@@ -101,6 +101,8 @@ void TLexivor::FormCreate(TObject*)
     ProgramDir = exeName.substr(0, exeName.rfind('/') + 1);
     Words.Load(ProgramDir + "words.lst");
     NewWord();
+    // The window was designed for a screen 640 pixels wide and takes the same share of any other.
+    ScaleBy(Screen->Width(), 640);
 }
 
 void TLexivor::SetLettersEnabled(bool Enabled)

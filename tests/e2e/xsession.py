@@ -77,6 +77,11 @@ class Game:
         k = ord(letter) - ord("A")
         self.click(18 + 25 * (k % 6) + 12, 38 + 25 * (k // 6) + 12)
 
+    def keys(self, *keys):
+        """Types real key strokes into the window, which gets the input focus first."""
+        self.x.run("xdotool", "windowfocus", "--sync", self.window)
+        self.x.run("xdotool", "key", "--delay", "50", *keys)
+
     def wait_for_title(self, title, seconds=10):
         deadline = time.monotonic() + seconds
         while self.title() != title:

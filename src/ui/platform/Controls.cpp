@@ -17,6 +17,36 @@ QFont ToQFont(const TFont& Font)
     return font;
 }
 
+int ScaleValue(int Value, int M, int D)
+{
+    const long long n = static_cast<long long>(Value) * M;
+    const long long d = D;
+    const long long magnitude = (2 * (n < 0 ? -n : n) + d) / (2 * d);
+    return static_cast<int>(n < 0 ? -magnitude : magnitude);
+}
+
+QFont ScaleFont(const QFont& Font, int M, int D, int PixelsPerInch)
+{
+    const int height = -Font.pixelSize();
+    const int points = ScaleValue(-height, 72, PixelsPerInch);
+    const int scaledHeight = -ScaleValue(ScaleValue(points, M, D), PixelsPerInch, 72);
+    QFont font = Font;
+    font.setPixelSize(std::max(1, -scaledHeight));
+    return font;
+}
+
+void TControl::ScaleBy(int M, int D, int PixelsPerInch)
+{
+    const int left = ScaleValue(Left(), M, D);
+    const int top = ScaleValue(Top(), M, D);
+    const int right = ScaleValue(Left() + Width(), M, D);
+    const int bottom = ScaleValue(Top() + Height(), M, D);
+    SetBounds(left, top, right - left, bottom - top);
+    if (m_widget.testAttribute(Qt::WA_SetFont)) {
+        m_widget.setFont(ScaleFont(m_widget.font(), M, D, PixelsPerInch));
+    }
+}
+
 void TControl::SetBounds(int Left, int Top, int Width, int Height)
 {
     m_widget.setGeometry(Left, Top, Width, Height);
@@ -30,6 +60,11 @@ void TControl::SetCaption(const std::string& Caption)
 
 void TControl::SetEnabled(bool Enabled)
 {
+    // Qt would hand the focus on to the next control; the game wants it left with the window,
+    // with no control focused, until Tab or a click puts it on a button again.
+    if (!Enabled && m_widget.window()->focusWidget() == &m_widget) {
+        m_widget.window()->setFocus(Qt::OtherFocusReason);
+    }
     m_widget.setEnabled(Enabled);
 }
 
@@ -56,6 +91,21 @@ TButton::TButton(TForm* Owner) : QPushButton(Owner), TControl(static_cast<QWidge
 void TButton::Click()
 {
     click();
+}
+
+char TButton::Mnemonic() const
+{
+    const std::string& caption = Caption();
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (caption[i + 1] != '&') {
+                const char c = caption[i + 1];
+                return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+            }
+            ++i;
+        }
+    }
+    return 0;
 }
 
 void TButton::CaptionChanged()

@@ -26,6 +26,12 @@ struct TFont {
 
 QFont ToQFont(const TFont& Font);
 
+// v * M / D to the nearest integer, halves away from zero.
+int ScaleValue(int Value, int M, int D);
+// A font's character height scaled through its point size at the given pixels per inch, each
+// step rounded like ScaleValue.
+QFont ScaleFont(const QFont& Font, int M, int D, int PixelsPerInch);
+
 // What every control of the window has: bounds in plain pixels, a caption, enabled and visible
 // states, a tag. The control is its own Qt widget; the window owns it as its Qt parent.
 class TControl : public TObject {
@@ -43,6 +49,8 @@ public:
     void SetEnabled(bool Enabled);
     // The control's own setting, whether or not the window is on screen yet.
     bool Visible() const { return !m_widget.isHidden(); }
+    // Whether a key or the mouse can press or focus it now.
+    bool Usable() const { return Enabled() && Visible(); }
     void SetVisible(bool Visible) { m_widget.setVisible(Visible); }
 
     int Tag() const { return m_tag; }
@@ -54,6 +62,10 @@ public:
 
     void SetFont(const TFont& Font) { m_widget.setFont(ToQFont(Font)); }
     QWidget& Widget() { return m_widget; }
+
+    // Scales the edges by M / D, so that controls that touch still touch; a font of the
+    // control's own is scaled too.
+    void ScaleBy(int M, int D, int PixelsPerInch);
 
 protected:
     explicit TControl(QWidget& Widget) : m_widget(Widget) {}
@@ -72,6 +84,8 @@ public:
     TNotifyEvent OnClick;
     // Presses the button as a click would, if it is enabled.
     void Click();
+    // The letter after a single "&" in the caption, upper-cased; 0 if there is none.
+    char Mnemonic() const;
 
     // The button that Esc presses.
     bool Cancel() const { return m_cancel; }

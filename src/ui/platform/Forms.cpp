@@ -3,10 +3,12 @@
 #include "platform/Ansi.h"
 #include "platform/Application.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 TScreen* Screen = nullptr;
@@ -19,6 +21,8 @@ TForm::TForm()
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
     setAutoFillBackground(true);
+    // Keys are answered before they reach the focused control, as a dialog would.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 TForm::~TForm()
@@ -46,6 +50,131 @@ void TForm::closeEvent(QCloseEvent* Event)
     if (Application->MainForm() == this) {
         Event->ignore();
         Application->Terminate();
+    }
+}
+
+void TForm::ScaleBy(int M, int D)
+{
+    const int pixelsPerInch = Screen->PixelsPerInch();
+    for (QObject* child : children()) {
+        if (auto* control = dynamic_cast<TControl*>(child)) {
+            control->ScaleBy(M, D, pixelsPerInch);
+        }
+    }
+    SetClientWidth(ScaleValue(ClientWidth(), M, D));
+    SetClientHeight(ScaleValue(ClientHeight(), M, D));
+    setFont(ScaleFont(font(), M, D, pixelsPerInch));
+}
+
+std::vector<TButton*> TForm::Buttons() const
+{
+    std::vector<TButton*> buttons;
+    for (QObject* child : children()) {
+        if (auto* button = dynamic_cast<TButton*>(child)) {
+            buttons.push_back(button);
+        }
+    }
+    return buttons;
+}
+
+TButton* TForm::FocusedButton() const
+{
+    auto* button = dynamic_cast<TButton*>(focusWidget());
+    return button && button->hasFocus() ? button : nullptr;
+}
+
+bool TForm::DialogKey(const QKeyEvent& Key)
+{
+    const Qt::KeyboardModifiers modifiers = Key.modifiers();
+    const bool alt = modifiers & Qt::AltModifier;
+    const bool plain = !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    const std::vector<TButton*> buttons = Buttons();
+    switch (Key.key()) {
+    case Qt::Key_Escape:
+        if (plain) {
+            for (TButton* button : buttons) {
+                if (button->Cancel() && button->Usable()) {
+                    button->Click();
+                    break;
+                }
+            }
+        }
+        return plain;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (TButton* focused = FocusedButton(); focused && plain) {
+            focused->Click();
+        }
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return modifiers & Qt::ControlModifier;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+        TButton* focused = FocusedButton();
+        if (!focused || alt) {
+            return true;
+        }
+        const bool forward = Key.key() == Qt::Key_Right || Key.key() == Qt::Key_Down;
+        const auto count = static_cast<std::ptrdiff_t>(buttons.size());
+        const auto at = std::find(buttons.begin(), buttons.end(), focused) - buttons.begin();
+        for (std::ptrdiff_t step = 1; step < count; ++step) {
+            TButton* next = buttons[static_cast<std::size_t>((at + (forward ? step : count - step)) % count)];
+            if (next->Usable()) {
+                next->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    if (Key.key() < Qt::Key_A || Key.key() > Qt::Key_Z || (modifiers & Qt::ControlModifier)) {
+        return false;
+    }
+    const char letter = static_cast<char>('A' + (Key.key() - Qt::Key_A));
+    for (TButton* button : buttons) {
+        if (button->Mnemonic() == letter && button->Usable()) {
+            button->Click();
+            return true;
+        }
+    }
+    // A plain letter that presses nothing is still the window's; an Alt+letter goes on to the system.
+    return !alt;
+}
+
+bool TForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    const auto type = Event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(Watched);
+    if (!widget || widget->window() != this || !isActiveWindow()) {
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(Event);
+    if (type == QEvent::ShortcutOverride) {
+        // Keeps Qt's own mnemonic shortcuts, which would move the focus, from seeing the key.
+        Event->accept();
+        return true;
+    }
+    return DialogKey(*key);
+}
+
+void TForm::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow() && (!focusWidget() || focusWidget() == this)) {
+        for (TButton* button : Buttons()) {
+            if (button->TabStop() && button->Usable()) {
+                button->setFocus(Qt::ActiveWindowFocusReason);
+                break;
+            }
+        }
     }
 }
 

@@ -5,6 +5,9 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
+
+class QKeyEvent;
 
 // A top-level window of fixed size: a single border with system menu, minimise and close boxes
 // and no maximise box, placed by the window manager, in the button-face colour.
@@ -27,14 +30,26 @@ public:
     // Closing the main window ends the message loop; the window itself stays until exit.
     void Close() { close(); }
 
+    // Scales every control, then the client area, then the window's font, by M / D; the
+    // top-left corner stays where it is.
+    void ScaleBy(int M, int D);
+
     TNotifyEvent OnCreate;
     // Runs OnCreate once the window is built; a failure there is shown, and the window still opens.
     void AfterConstruction();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // The keys a dialog-like window answers itself, before any control or Qt shortcut sees
+    // them: mnemonics, Esc, Enter, arrows and Ctrl+Tab. True when the key is taken.
+    bool DialogKey(const QKeyEvent& Key);
+    std::vector<TButton*> Buttons() const;
+    TButton* FocusedButton() const;
+
     std::string m_caption;
 };
 

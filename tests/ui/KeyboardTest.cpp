@@ -1,0 +1,149 @@
+#include "GameFixture.h"
+
+#include <QApplication>
+
+namespace {
+
+// Keys go where a real keyboard sends them: to the focused control, or else to the window.
+class Keyboard : public GameFixture {
+protected:
+    void StartActive(const std::string* words)
+    {
+        Start(words);
+        QApplication::setActiveWindow(Lexivor);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Lexivor));
+        Lexivor->ButtonQuit->OnClick = [this](TObject*) { ++m_quits; };
+    }
+    void StartActive(const std::string& words) { StartActive(&words); }
+
+    static void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Lexivor;
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    static QWidget* Focus() { return QApplication::focusWidget(); }
+
+    int m_quits = 0;
+};
+
+TEST_F(Keyboard, FirstFocusIsQuitAfterANormalStart)
+{
+    StartActive("cab\n");
+    EXPECT_EQ(Focus(), Lexivor->ButtonQuit);
+    Type(Qt::Key_Return);
+    EXPECT_EQ(m_quits, 1) << "Enter right after start-up ends the game";
+    Type(Qt::Key_Space);
+    EXPECT_EQ(m_quits, 2);
+}
+
+TEST_F(Keyboard, FirstFocusIsGiveUpAfterAFailedLoad)
+{
+    StartActive(nullptr);
+    EXPECT_EQ(Focus(), Lexivor->ButtonNext);
+}
+
+TEST_F(Keyboard, LettersInEitherCaseOrWithAltPressWithoutMovingTheFocus)
+{
+    StartActive("cabs\n");
+    Type(Qt::Key_C);
+    Type(Qt::Key_A, Qt::ShiftModifier);
+    Type(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(Pattern(), "CAB-");
+    EXPECT_EQ(Focus(), Lexivor->ButtonQuit);
+    Type(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Pattern(), "CAB-") << "Ctrl+letter is no guess";
+    Type(Qt::Key_C);
+    Type(Qt::Key_X, Qt::AltModifier);
+    Type(Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(Score, 15 - 10) << "a pressed letter cannot be pressed again";
+}
+
+TEST_F(Keyboard, EscPressesQuitOnlyWithoutModifiers)
+{
+    StartActive("cab\n");
+    Type(Qt::Key_Escape, Qt::ShiftModifier);
+    Type(Qt::Key_Escape, Qt::ControlModifier);
+    Type(Qt::Key_Escape, Qt::AltModifier);
+    EXPECT_EQ(m_quits, 0);
+    Type(Qt::Key_Escape);
+    EXPECT_EQ(m_quits, 1);
+}
+
+TEST_F(Keyboard, TabMovesBetweenTheTwoButtonsOnly)
+{
+    StartActive("cab\n");
+    Type(Qt::Key_X);
+    Type(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), Lexivor->ButtonNext);
+    Type(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), Lexivor->ButtonQuit);
+    Type(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focus(), Lexivor->ButtonNext);
+    Type(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Focus(), Lexivor->ButtonNext);
+    Type(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_FALSE(WordOver) << "Enter with a modifier presses nothing";
+    Type(Qt::Key_Return);
+    EXPECT_TRUE(WordOver) << "Enter gave up";
+}
+
+TEST_F(Keyboard, ArrowsWalkEveryUsableButtonAndWrap)
+{
+    StartActive("cab\n");
+    Type(Qt::Key_Right);
+    EXPECT_EQ(Focus(), Letter('A')) << "Give Up is still disabled";
+    Type(Qt::Key_Left);
+    EXPECT_EQ(Focus(), Lexivor->ButtonQuit);
+    Type(Qt::Key_Up);
+    EXPECT_EQ(Focus(), Letter('Z'));
+    Type(Qt::Key_Down);
+    EXPECT_EQ(Focus(), Lexivor->ButtonQuit);
+    Type(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(Focus(), Lexivor->ButtonQuit);
+
+    Type(Qt::Key_C);
+    Type(Qt::Key_Left);
+    EXPECT_EQ(Focus(), Lexivor->ButtonNext) << "Give Up is enabled now";
+    Type(Qt::Key_Right);
+    Type(Qt::Key_Right);
+    Type(Qt::Key_Right);
+    Type(Qt::Key_Right);
+    EXPECT_EQ(Focus(), Letter('D')) << "the hidden C is skipped";
+}
+
+TEST_F(Keyboard, APressedButtonLeavesTheFocusWithTheWindow)
+{
+    StartActive("cab\n");
+    Type(Qt::Key_Right);
+    ASSERT_EQ(Focus(), Letter('A'));
+    Type(Qt::Key_Space);
+    EXPECT_EQ(Pattern(), "-A-");
+    EXPECT_EQ(Focus(), Lexivor) << "no control focused";
+    Type(Qt::Key_Return);
+    Type(Qt::Key_Right);
+    EXPECT_EQ(Focus(), Lexivor) << "Enter and arrows do nothing now";
+    EXPECT_EQ(m_quits, 0);
+    Type(Qt::Key_C);
+    EXPECT_EQ(Pattern(), "CA-") << "typed letters still work";
+    Type(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), Lexivor->ButtonNext);
+
+    QTest::mouseClick(Letter('B'), Qt::LeftButton);
+    EXPECT_EQ(Focus(), Lexivor) << "the click focused B, then B was disabled";
+    Type(Qt::Key_Return);
+    EXPECT_EQ(Lexivor->ButtonNext->Caption(), "Next") << "nothing was focused to press";
+}
+
+TEST_F(Keyboard, ReactivationWithNoControlFocusesTheFirstTabStop)
+{
+    StartActive("cab\n");
+    Type(Qt::Key_C);
+    QTest::mouseClick(Letter('A'), Qt::LeftButton);
+    ASSERT_EQ(Focus(), Lexivor);
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(Lexivor);
+    EXPECT_EQ(Focus(), Lexivor->ButtonNext);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "GameFixture.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+struct Geometry {
+    int Left, Top, Width, Height;
+};
+
+struct ScreenCase {
+    int ScreenWidth;
+    int ClientWidth, ClientHeight;
+    Geometry LetterA, ButtonNext, BevelWord;
+    int WindowFont, WordFont; // character heights in pixels
+};
+
+// The same build runs on several screens (see tests/CMakeLists.txt); each checks its own row.
+const ScreenCase Screens[] = {
+    {640, 305, 171, {18, 38, 25, 25}, {184, 107, 105, 25}, {7, 7, 291, 20}, 13, 16},
+    {800, 381, 214, {23, 48, 31, 31}, {230, 134, 131, 31}, {9, 9, 364, 25}, 17, 20},
+    {1024, 488, 274, {29, 61, 40, 40}, {294, 171, 168, 40}, {11, 11, 466, 32}, 21, 25},
+};
+
+Geometry Of(TControl* control)
+{
+    return {control->Left(), control->Top(), control->Width(), control->Height()};
+}
+
+bool operator==(const Geometry& a, const Geometry& b)
+{
+    return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+}
+
+void PrintTo(const Geometry& g, std::ostream* out)
+{
+    *out << g.Left << "," << g.Top << " " << g.Width << "x" << g.Height;
+}
+
+using Scaling = GameFixture;
+
+TEST_F(Scaling, WindowTakesTheSameShareOfTheScreen)
+{
+    Start("ab\n");
+    const auto row = std::find_if(std::begin(Screens), std::end(Screens),
+                                  [](const ScreenCase& c) { return c.ScreenWidth == Screen->Width(); });
+    ASSERT_NE(row, std::end(Screens)) << "no expectations for a screen " << Screen->Width() << " wide";
+    EXPECT_EQ(Lexivor->ClientWidth(), row->ClientWidth);
+    EXPECT_EQ(Lexivor->ClientHeight(), row->ClientHeight);
+    EXPECT_EQ(Of(Letter('A')), row->LetterA);
+    EXPECT_EQ(Of(Lexivor->ButtonNext), row->ButtonNext);
+    EXPECT_EQ(Of(Lexivor->BevelWord), row->BevelWord);
+    EXPECT_EQ(Lexivor->font().pixelSize(), row->WindowFont);
+    EXPECT_EQ(Lexivor->TheWord->font().pixelSize(), row->WordFont);
+    EXPECT_EQ(Letter('Q')->font(), Lexivor->font());
+}
+
+TEST_F(Scaling, ControlsThatTouchStillTouch)
+{
+    Start("ab\n");
+    for (int k = 0; k < 26; ++k) {
+        if (k % 6 < 5 && k + 1 < 26) {
+            EXPECT_EQ(Letters[k]->Left() + Letters[k]->Width(), Letters[k + 1]->Left()) << k;
+        }
+        if (k + 6 < 26) {
+            EXPECT_EQ(Letters[k]->Top() + Letters[k]->Height(), Letters[k + 6]->Top()) << k;
+        }
+    }
+}
+
+TEST_F(Scaling, StatisticsHeadingRefitsItsScaledFont)
+{
+    Start("ab\n");
+    EXPECT_EQ(Lexivor->Label1->Left(), ScaleValue(184, Screen->Width(), 640));
+    EXPECT_EQ(Lexivor->Label1->Width(),
+              Lexivor->Label1->fontMetrics().size(Qt::TextShowMnemonic, "Statistics").width());
+}
+
+TEST_F(Scaling, FailedLoadLeavesTheWindowUnscaled)
+{
+    Start(nullptr);
+    EXPECT_EQ(Lexivor->ClientWidth(), 305);
+    EXPECT_EQ(Of(Letter('A')), (Geometry{18, 38, 25, 25}));
+    EXPECT_EQ(Lexivor->font().pixelSize(), 13);
+}
+
+TEST(ScaleValue, RoundsHalvesAwayFromZero)
+{
+    EXPECT_EQ(ScaleValue(1, 5, 2), 3);
+    EXPECT_EQ(ScaleValue(-1, 5, 2), -3);
+    EXPECT_EQ(ScaleValue(184, 1024, 640), 294);
+    EXPECT_EQ(ScaleValue(12, 1024, 640), 19);
+}
+
+} // namespace
