@@ -32,7 +32,7 @@ class XServer:
         self.process.wait(10)
 
     def run(self, *command):
-        return subprocess.run(command, env=self.env, check=True, capture_output=True, text=True).stdout.strip()
+        return subprocess.run(command, env=self.env, check=True, capture_output=True, text=True).stdout.rstrip("\n")
 
 
 class Game:
@@ -53,12 +53,17 @@ class Game:
 
     def __enter__(self):
         self.process = subprocess.Popen([self.executable], cwd=os.path.join(self.folder, "elsewhere"), env=self.env)
+        if os.path.exists(os.path.join(self.folder, "game", "words.lst")):
+            self.find_window()
+        return self
+
+    def find_window(self):
+        """Waits for the game window to show and learns where it is."""
         self.window = self.x.run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Lexivor - Word No")
         info = self.x.run("xwininfo", "-id", self.window)
         fields = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
         self.origin = (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]))
         self.client_size = (int(fields["Width"]), int(fields["Height"]))
-        return self
 
     def __exit__(self, *_):
         if self.process.poll() is None:
