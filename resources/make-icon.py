@@ -1,66 +1,151 @@
 #!/usr/bin/env python3
 """Draws the game's icon, a loop of yellow rope with a black outline whose end runs off to the
-upper right, as a 32 x 32 XPM of a few colours on a transparent background.
+upper right, on a transparent background, from one design:
 
-    python3 resources/make-icon.py > resources/lexivor.xpm
+  lexivor.xpm                   32 x 32, a few flat colours: the window icon, built in
+  icons/<N>x<N>/...png          the same at 32 px, and rendered anti-aliased at larger sizes
+  icons/scalable/...svg         the same rope as scalable strokes
+
+    python3 resources/make-icon.py     (run from anywhere; writes beside this script)
 """
 import math
+import os
+import struct
+import zlib
 
-SIZE = 32
-ROPE, OUTLINE = 2.3, 3.4  # half widths, in pixels
+HERE = os.path.dirname(os.path.abspath(__file__))
+APP_ID = "org.lexivor.lexivor"
+DESIGN = 32                 # the design is drawn in a 32 x 32 square
+ROPE, OUTLINE = 2.3, 3.4    # half widths of the rope and of its black outline
+COLOURS = {" ": None, ".": (0, 0, 0), "y": (255, 255, 0), "o": (192, 160, 0), "w": (255, 255, 192)}
 
-# The rope's centre line: a full loop, then the loose end out to the upper right corner.
-path = []
-cx, cy, r = 13.0, 18.5, 8.5
-start = math.radians(-40)
+# The rope's centre line: a full loop, then the loose end out past the upper right corner.
+PATH = []
 for i in range(121):
-    a = start + 2 * math.pi * i / 120
-    path.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-ex, ey = path[-1]
+    a = math.radians(-40) + 2 * math.pi * i / 120
+    PATH.append((13.0 + 8.5 * math.cos(a), 18.5 + 8.5 * math.sin(a)))
+_ex, _ey = PATH[-1]
 for i in range(1, 41):
     t = i / 40
-    path.append((ex + (29.5 - ex) * t, ey + (2.5 - ey) * t - 2.0 * math.sin(math.pi * t)))
+    PATH.append((_ex + (29.5 - _ex) * t, _ey + (2.5 - _ey) * t - 2.0 * math.sin(math.pi * t)))
+SEGMENTS = []
+_along = 0.0
+for (x0, y0), (x1, y1) in zip(PATH, PATH[1:]):
+    length = math.hypot(x1 - x0, y1 - y0)
+    SEGMENTS.append((x0, y0, x1 - x0, y1 - y0, length, _along))
+    _along += length
 
-lengths = [0.0]
-for (x0, y0), (x1, y1) in zip(path, path[1:]):
-    lengths.append(lengths[-1] + math.hypot(x1 - x0, y1 - y0))
 
-
-def nearest(px, py):
-    """Distance to the centre line, how far along it, and on which side."""
-    best = (1e9, 0.0, 0.0)
-    for k, ((x0, y0), (x1, y1)) in enumerate(zip(path, path[1:])):
-        dx, dy = x1 - x0, y1 - y0
-        seg = dx * dx + dy * dy
-        t = max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / seg))
+def colour_key(px, py):
+    """Which of the design's colours lies at a point of the 32-unit square."""
+    best, along, side = 1e9, 0.0, 0.0
+    for x0, y0, dx, dy, length, start in SEGMENTS:
+        t = max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / (length * length)))
         qx, qy = x0 + t * dx, y0 + t * dy
         d = math.hypot(px - qx, py - qy)
-        if d < best[0]:
-            side = ((px - qx) * -dy + (py - qy) * dx) / math.sqrt(seg)
-            best = (d, lengths[k] + t * math.sqrt(seg), side)
-    return best
+        if d < best:
+            best, along, side = d, start + t * length, ((px - qx) * -dy + (py - qy) * dx) / length
+    if best <= ROPE:
+        # Twisted strands: diagonal bands across the rope, lit along one edge.
+        band = math.floor((along + side * 1.2) / 2.6) % 2
+        return "w" if side > 1.2 and band == 0 else ("o" if band else "y")
+    return "." if best <= OUTLINE else " "
 
 
-colours = {" ": "None", ".": "#000000", "y": "#FFFF00", "o": "#C0A000", "w": "#FFFFC0"}
-rows = []
-for y in range(SIZE):
-    row = ""
-    for x in range(SIZE):
-        d, along, side = nearest(x + 0.5, y + 0.5)
-        if d <= ROPE:
-            # Twisted strands: diagonal bands across the rope, lit on one edge.
-            band = math.floor((along + side * 1.2) / 2.6) % 2
-            row += "w" if side > 1.2 and band == 0 else ("o" if band else "y")
-        elif d <= OUTLINE:
-            row += "."
-        else:
-            row += " "
-    rows.append(row)
+def design_grid():
+    return ["".join(colour_key(x + 0.5, y + 0.5) for x in range(DESIGN)) for y in range(DESIGN)]
 
-print("/* XPM */")
-print("static const char* const lexivor_xpm[] = {")
-print(f'"{SIZE} {SIZE} {len(colours)} 1",')
-for key, value in colours.items():
-    print(f'"{key} c {value}",')
-print(",\n".join(f'"{row}"' for row in rows))
-print("};")
+
+def render(size, grid=None):
+    """RGBA rows: the 32 px grid as it stands, larger sizes sampled 4 x 4 per pixel."""
+    if grid is not None:
+        return [[(*COLOURS[k], 255) if COLOURS[k] else (0, 0, 0, 0) for k in row] for row in grid]
+    n = 4
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            r = g = b = a = 0
+            for sy in range(n):
+                for sx in range(n):
+                    rgb = COLOURS[colour_key((x + (sx + 0.5) / n) * DESIGN / size,
+                                             (y + (sy + 0.5) / n) * DESIGN / size)]
+                    if rgb:
+                        r, g, b, a = r + rgb[0], g + rgb[1], b + rgb[2], a + 1
+            row.append((r // a, g // a, b // a, 255 * a // (n * n)) if a else (0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def write_png(path, rows):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    size = len(rows)
+    raw = b"".join(b"\0" + bytes(c for pixel in row for c in pixel) for row in rows)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def write_xpm(path, grid):
+    with open(path, "w") as f:
+        f.write("/* XPM */\nstatic const char* const lexivor_xpm[] = {\n")
+        f.write(f'"{DESIGN} {DESIGN} {len(COLOURS)} 1",\n')
+        for key, rgb in COLOURS.items():
+            f.write(f'"{key} c {"None" if rgb is None else "#%02X%02X%02X" % rgb}",\n')
+        f.write(",\n".join(f'"{row}"' for row in grid) + "\n};\n")
+
+
+def point_at(along, side):
+    """The point `side` units to the left of the centre line, `along` units along it."""
+    for x0, y0, dx, dy, length, start in SEGMENTS:
+        if along <= start + length or (x0, y0, dx, dy, length, start) == SEGMENTS[-1]:
+            t = (along - start) / length
+            return x0 + t * dx - side * dy / length, y0 + t * dy + side * dx / length
+    raise ValueError(along)
+
+
+def strand_polygons():
+    """The darker strands as diagonal bands across the rope, where the pixels have them."""
+    total = SEGMENTS[-1][5] + SEGMENTS[-1][4]
+    polygons = []
+    k = 1
+    while 2.6 * k - 1.2 * ROPE < total:
+        c0, c1 = 2.6 * k, 2.6 * (k + 1)
+        edge = []
+        for i in range(5):
+            side = -ROPE + 2 * ROPE * i / 4
+            edge.append((min(max(c0 - 1.2 * side, 0), total), side))
+        back = [(min(max(c1 - 1.2 * side, 0), total), side) for _, side in reversed(edge)]
+        polygons.append(" ".join("%.2f,%.2f" % point_at(a, sd) for a, sd in edge + back))
+        k += 2
+    return polygons
+
+
+def write_svg(path):
+    d = "M" + " L".join(f"{x:.2f},{y:.2f}" for x, y in PATH)
+    hexes = {k: "#%02X%02X%02X" % v for k, v in COLOURS.items() if v}
+    stroke = 'fill="none" stroke-linejoin="round" d="' + d + '"'
+    strands = "".join(f'    <polygon points="{p}"/>\n' for p in strand_polygons())
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{DESIGN}" height="{DESIGN}" '
+                f'viewBox="0 0 {DESIGN} {DESIGN}">\n'
+                f'  <path stroke="{hexes["."]}" stroke-width="{2 * OUTLINE}" {stroke}/>\n'
+                f'  <path stroke="{hexes["y"]}" stroke-width="{2 * ROPE}" {stroke}/>\n'
+                f'  <g fill="{hexes["o"]}">\n{strands}  </g>\n'
+                f'</svg>\n')
+
+
+if __name__ == "__main__":
+    import sys
+    if sys.argv[1:] == ["--svg"]:  # the quick part alone
+        write_svg(os.path.join(HERE, "icons", "scalable", APP_ID + ".svg"))
+        sys.exit()
+    grid = design_grid()
+    write_xpm(os.path.join(HERE, "lexivor.xpm"), grid)
+    write_png(os.path.join(HERE, "icons", "32x32", APP_ID + ".png"), render(32, grid))
+    for size in (48, 64, 128, 256):
+        write_png(os.path.join(HERE, "icons", f"{size}x{size}", APP_ID + ".png"), render(size))
+    write_svg(os.path.join(HERE, "icons", "scalable", APP_ID + ".svg"))

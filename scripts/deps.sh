@@ -2,19 +2,21 @@
 # Installs, from Debian's archive only, whatever this machine still lacks for one of the jobs
 # below. Packages already present are not touched, so a second run does nothing.
 #   scripts/deps.sh play   compiler, Qt 6 and the fonts the game asks for
-#   scripts/deps.sh test   all of the above plus test, benchmark and X server tools
+#   scripts/deps.sh test   all of the above plus test, benchmark, packaging and X server tools
+#   scripts/deps.sh shot   all of the above plus ImageMagick, for scripts/screenshot.sh
 set -euo pipefail
 
 play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
       fonts-comic-neue fonts-liberation fontconfig)
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
-      at-spi2-core python3-pyatspi)
+      at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file)
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;
     test) wanted=("${play[@]}" "${test[@]}") ;;
-    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+    shot) wanted=("${play[@]}" "${test[@]}" imagemagick) ;;
+    *) echo "usage: $0 play|test|shot" >&2; exit 2 ;;
 esac
 
 missing=()

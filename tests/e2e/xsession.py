@@ -37,23 +37,30 @@ class XServer:
 
 class Game:
     """The built game copied into a folder of its own with the given word list, started from
-    another working folder."""
+    another working folder. With words=INSTALLED it runs the executable where it lies, with the
+    word list it came with."""
+
+    INSTALLED = object()
 
     def __init__(self, xserver, executable, words, extra_env=None):
         self.x = xserver
         self.folder = tempfile.mkdtemp(prefix="lexivor-e2e-")
         os.mkdir(os.path.join(self.folder, "game"))
         os.mkdir(os.path.join(self.folder, "elsewhere"))
-        self.executable = os.path.join(self.folder, "game", "lexivor")
-        shutil.copy(executable, self.executable)
-        if words is not None:
-            with open(os.path.join(self.folder, "game", "words.lst"), "wb") as f:
-                f.write(words)
+        if words is Game.INSTALLED:
+            self.executable = executable
+        else:
+            self.executable = os.path.join(self.folder, "game", "lexivor")
+            shutil.copy(executable, self.executable)
+            if words is not None:
+                with open(os.path.join(self.folder, "game", "words.lst"), "wb") as f:
+                    f.write(words)
+        self.words_expected = words is not None
         self.env = dict(xserver.env, **(extra_env or {}))
 
     def __enter__(self):
         self.process = subprocess.Popen([self.executable], cwd=os.path.join(self.folder, "elsewhere"), env=self.env)
-        if os.path.exists(os.path.join(self.folder, "game", "words.lst")):
+        if self.words_expected:
             self.find_window()
         return self
 

@@ -39,6 +39,7 @@ TApplication::TApplication() : m_qt(std::make_unique<QApplication>(QtArgc, QtArg
     // The main window ends the loop itself when it closes; an error box closing must not.
     QApplication::setQuitOnLastWindowClosed(false);
     QCoreApplication::setApplicationName(QStringLiteral("lexivor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lexivor.lexivor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LEXIVOR_VERSION));
     QApplication::setWindowIcon(QIcon(QPixmap(lexivor_xpm)));
     // The game asks for the faces it was designed with; these have the same metrics and are free.

@@ -1,0 +1,19 @@
+# cpack -G DEB: a Debian package whose library dependencies dpkg-shlibdeps reads off the binary.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lexivor)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Lexivor developers")
+set(CPACK_PACKAGE_CONTACT "The Lexivor developers <developers@lexivor.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-guessing game: find the hidden word letter by letter")
+set(CPACK_PACKAGE_DESCRIPTION "A hidden word shows as dashes; guess its letters with the 26 letter\n\
+buttons or the keyboard. Hits score, misses cost turns, and the score runs\n\
+for the whole session. Comes with a list of about 16,000 English words.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its X11 platform plugin at run time, so no library dependency names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, fonts-liberation")
+include(CPack)

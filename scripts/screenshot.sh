@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Remakes docs/screenshot.png: the game on a 640 pixel screen in Xvfb, a word half played.
+# Re-run it whenever the window's look changes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh shot
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/release --target lexivor
+
+work=$(mktemp -d)
+cleanup() {
+    kill "${game:-}" "${xvfb:-}" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cp build/release/main/lexivor "$work/"
+printf 'question\n' >"$work/words.lst"
+
+Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp >"$work/display" 2>/dev/null &
+xvfb=$!
+while [[ ! -s $work/display ]]; do sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+unset QT_QPA_PLATFORM
+
+"$work/lexivor" 2>/dev/null &
+game=$!
+window=$(xdotool search --sync --onlyvisible --name '^Lexivor - Word No')
+xdotool windowfocus --sync "$window" key --delay 100 e s a t r
+sleep 0.5
+mkdir -p docs
+import -window "$window" docs/screenshot.png
+echo "wrote docs/screenshot.png"

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks its metadata and contents, validates the desktop files,
+# then runs the game end to end from a staged `cmake --install` and from the unpacked package.
+#   check_package.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1
+source=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
+deb=$(ls "$work"/package/lexivor_*.deb)
+[[ $(basename "$deb") == lexivor_1.0.0.0_*.deb ]] || fail "package name $(basename "$deb")"
+[[ $(dpkg-deb -f "$deb" Version) == 1.0.0.0 ]] || fail "version $(dpkg-deb -f "$deb" Version)"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
+    [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+
+contents=$(dpkg-deb -c "$deb")
+for path in ./usr/lib/lexivor/lexivor ./usr/lib/lexivor/words.lst \
+    "./usr/games/lexivor -> ../lib/lexivor/lexivor" \
+    ./usr/share/applications/org.lexivor.lexivor.desktop \
+    ./usr/share/metainfo/org.lexivor.lexivor.metainfo.xml \
+    ./usr/share/icons/hicolor/32x32/apps/org.lexivor.lexivor.png \
+    ./usr/share/icons/hicolor/256x256/apps/org.lexivor.lexivor.png \
+    ./usr/share/icons/hicolor/scalable/apps/org.lexivor.lexivor.svg \
+    ./usr/share/man/man6/lexivor.6; do
+    grep -qF -- "$path" <<<"$contents" || fail "package lacks $path"
+done
+
+dpkg-deb -x "$deb" "$work/unpacked"
+desktop-file-validate "$work/unpacked/usr/share/applications/org.lexivor.lexivor.desktop"
+appstreamcli validate --pedantic --no-net "$work/unpacked/usr/share/metainfo/org.lexivor.lexivor.metainfo.xml"
+cmp "$work/unpacked/usr/lib/lexivor/words.lst" "$source/data/words.lst"
+
+DESTDIR="$work/staged" cmake --install "$build" --prefix /usr >/dev/null
+for root in "$work/staged" "$work/unpacked"; do
+    echo "running the installed copy in $root"
+    dbus-run-session -- /usr/bin/python3 "$source/tests/e2e/installed_copy.py" "$root/usr/games/lexivor"
+done
