@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +18,30 @@
 #include <emmintrin.h>
 #endif
 
+using StringListDetail::Block;
+
 namespace {
+
+// Large blocks ask for transparent huge pages: where the first touch of each 4 KiB page is dear,
+// as on virtual machines, touching a large list page by page costs more than reading its file.
+template <class T> Block<T> Allocate(std::size_t count)
+{
+    constexpr std::size_t hugePage = std::size_t{2} << 20;
+    const std::size_t bytes = std::max<std::size_t>(count * sizeof(T), 1);
+    void* memory = nullptr;
+    if (bytes >= 2 * hugePage) {
+        memory = std::aligned_alloc(hugePage, (bytes + hugePage - 1) / hugePage * hugePage);
+        if (memory) {
+            madvise(memory, bytes, MADV_HUGEPAGE);
+        }
+    } else {
+        memory = std::malloc(bytes);
+    }
+    if (!memory) {
+        throw std::bad_alloc();
+    }
+    return Block<T>(static_cast<T*>(memory));
+}
 
 class FileHandle {
 public:
@@ -31,7 +56,7 @@ private:
 };
 
 struct Buffer {
-    std::unique_ptr<char[]> Data;
+    Block<char> Data;
     std::size_t Size = 0;
 };
 
@@ -57,7 +82,7 @@ Buffer ReadWholeFile(const std::string& fileName)
     // Files under /proc report size 0 and a file may grow while it is read, so the stated size is
     // only the first guess; the buffer grows if the file turns out longer.
     std::size_t capacity = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 64 * 1024;
-    Buffer buffer{std::make_unique_for_overwrite<char[]>(capacity), 0};
+    Buffer buffer{Allocate<char>(capacity), 0};
     for (;;) {
         if (buffer.Size == capacity) {
             char probe;
@@ -72,7 +97,7 @@ Buffer ReadWholeFile(const std::string& fileName)
                 ThrowReadError(fileName, errno);
             }
             capacity *= 2;
-            auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+            auto bigger = Allocate<char>(capacity);
             std::memcpy(bigger.get(), buffer.Data.get(), buffer.Size);
             buffer.Data = std::move(bigger);
             buffer.Data[buffer.Size++] = probe;
@@ -183,13 +208,13 @@ void TStringList::LoadFromFile(const std::string& FileName)
     if (textSize > 0 && text[textSize - 1] != '\n' && text[textSize - 1] != '\r') {
         ++lines;
     }
-    std::unique_ptr<std::uint32_t[]> starts32;
-    std::unique_ptr<std::uint64_t[]> starts64;
+    Block<std::uint32_t> starts32;
+    Block<std::uint64_t> starts64;
     if (textSize <= std::numeric_limits<std::uint32_t>::max()) {
-        starts32 = std::make_unique_for_overwrite<std::uint32_t[]>(lines);
+        starts32 = Allocate<std::uint32_t>(lines);
         FindStarts(text, textSize, starts32.get());
     } else {
-        starts64 = std::make_unique_for_overwrite<std::uint64_t[]>(lines);
+        starts64 = Allocate<std::uint64_t>(lines);
         FindStarts(text, textSize, starts64.get());
     }
     LiveSet live;
@@ -252,7 +277,7 @@ void TStringList::Sort()
     }
     std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return Line(a) < Line(b); });
     auto reorder = [&order, this](auto& starts) {
-        auto sorted = std::make_unique_for_overwrite<std::remove_reference_t<decltype(starts[0])>[]>(order.size());
+        auto sorted = Allocate<std::remove_reference_t<decltype(starts[0])>>(order.size());
         for (std::size_t i = 0; i < order.size(); ++i) {
             sorted[i] = starts[order[i]];
         }

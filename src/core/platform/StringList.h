@@ -2,10 +2,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace StringListDetail {
+struct FreeDeleter {
+    void operator()(void* Memory) const { std::free(Memory); }
+};
+// The list's text and index, from malloc so that large ones can ask for huge pages.
+template <class T> using Block = std::unique_ptr<T[], FreeDeleter>;
+} // namespace StringListDetail
 
 // A list of byte strings loaded from a text file, built for word lists of any size: the file's
 // text is kept as one block with a start offset per line, and deleting an entry only marks it,
@@ -48,11 +57,11 @@ private:
     std::string_view Line(std::size_t Line) const;
     void Sort();
 
-    std::unique_ptr<char[]> m_text;
+    StringListDetail::Block<char> m_text;
     std::size_t m_textSize = 0;
     // Offsets fit 32 bits for any file under 4 GiB, which halves the index of a large list.
-    std::unique_ptr<std::uint32_t[]> m_starts32;
-    std::unique_ptr<std::uint64_t[]> m_starts64;
+    StringListDetail::Block<std::uint32_t> m_starts32;
+    StringListDetail::Block<std::uint64_t> m_starts64;
     LiveSet m_live;
     bool m_sorted = false;
 };
