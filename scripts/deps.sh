@@ -10,7 +10,8 @@ play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
       fonts-comic-neue fonts-liberation fontconfig)
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
-      at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file)
+      at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file
+      valgrind)
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;

@@ -37,13 +37,15 @@ class XServer:
 
 class Game:
     """The built game copied into a folder of its own with the given word list, started from
-    another working folder. With words=INSTALLED it runs the executable where it lies, with the
-    word list it came with."""
+    another working folder. words may also be a function that makes words.lst at the path it is
+    given (then call find_window() yourself), or INSTALLED to run the executable where it lies,
+    with the word list it came with."""
 
     INSTALLED = object()
 
-    def __init__(self, xserver, executable, words, extra_env=None):
+    def __init__(self, xserver, executable, words, extra_env=None, wrapper=()):
         self.x = xserver
+        self.wrapper = list(wrapper)
         self.folder = tempfile.mkdtemp(prefix="lexivor-e2e-")
         os.mkdir(os.path.join(self.folder, "game"))
         os.mkdir(os.path.join(self.folder, "elsewhere"))
@@ -52,14 +54,16 @@ class Game:
         else:
             self.executable = os.path.join(self.folder, "game", "lexivor")
             shutil.copy(executable, self.executable)
-            if words is not None:
+            if callable(words):
+                words(os.path.join(self.folder, "game", "words.lst"))
+            elif words is not None:
                 with open(os.path.join(self.folder, "game", "words.lst"), "wb") as f:
                     f.write(words)
-        self.words_expected = words is not None
+        self.words_expected = words is not None and not callable(words)
         self.env = dict(xserver.env, **(extra_env or {}))
 
     def __enter__(self):
-        self.process = subprocess.Popen([self.executable], cwd=os.path.join(self.folder, "elsewhere"), env=self.env)
+        self.process = subprocess.Popen(self.wrapper + [self.executable], cwd=os.path.join(self.folder, "elsewhere"), env=self.env)
         if self.words_expected:
             self.find_window()
         return self
@@ -67,6 +71,7 @@ class Game:
     def find_window(self):
         """Waits for the game window to show and learns where it is."""
         self.window = self.x.run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Lexivor - Word No")
+        self.window = self.window.split()[0]
         info = self.x.run("xwininfo", "-id", self.window)
         fields = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
         self.origin = (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]))
