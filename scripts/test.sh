@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, then builds and runs every test twice: as
-# released, and with AddressSanitizer and UndefinedBehaviorSanitizer. Benchmarks are built, not run.
+# released, and with AddressSanitizer and UndefinedBehaviorSanitizer. Then it fuzzes the word
+# list and the rules for a short while with clang's libFuzzer. Benchmarks are built, not run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,3 +18,10 @@ for variant in release asan; do
     echo "== $variant tests"
     ctest --test-dir "build/$variant" --output-on-failure -j "$jobs"
 done
+
+echo "== fuzz build"
+CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIVOR_TESTS=OFF \
+    -DLEXIVOR_FUZZ=ON >/dev/null
+cmake --build build/fuzz -j "$jobs" --target lexivor_words_fuzz
+echo "== fuzzing"
+ctest --test-dir build/fuzz --output-on-failure

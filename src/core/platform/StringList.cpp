@@ -276,7 +276,7 @@ void TStringList::Sort()
         order[i] = m_live.Select(i);
     }
     std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return Line(a) < Line(b); });
-    auto reorder = [&order, this](auto& starts) {
+    auto reorder = [&order](auto& starts) {
         auto sorted = Allocate<std::remove_reference_t<decltype(starts[0])>>(order.size());
         for (std::size_t i = 0; i < order.size(); ++i) {
             sorted[i] = starts[order[i]];

@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+"""Start-up cost of the game against the toolkit's floor, measured side by side in one run.
+
+    dbus-run-session -- /usr/bin/python3 bench/startup.py build/release [runs]
+
+Each run starts a program in Xvfb and takes the time from just before exec to the X server's
+MapNotify for its window, then closes it as the close box would and reads its peak resident
+memory. The programs take turns: the game with the bundled list, a bare Qt 6 Widgets window with
+one button built in the same tree, and the game with a generated 1 GiB list.
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from xsession import XServer  # noqa: E402
+from Xlib import X, display, protocol  # noqa: E402
+
+
+def measure(x, command):
+    d = display.Display(x.display)
+    root = d.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    d.sync()
+    env = dict(x.env, QT_QPA_PLATFORM="xcb")
+    started = time.monotonic()
+    process = subprocess.Popen(command, env=env, stderr=subprocess.DEVNULL)
+    window = None
+    while window is None:
+        event = d.next_event()
+        if event.type == X.MapNotify and not event.override:
+            mapped = time.monotonic()
+            window = event.window
+    protocols = d.intern_atom("WM_PROTOCOLS")
+    window.send_event(protocol.event.ClientMessage(
+        window=window, client_type=protocols,
+        data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])), event_mask=X.NoEventMask)
+    d.sync()
+    d.close()
+    _, status, usage = os.wait4(process.pid, 0)
+    assert os.waitstatus_to_exitcode(status) == 0, command
+    return mapped - started, usage.ru_maxrss / 1024
+
+
+def main():
+    build = sys.argv[1]
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    work = tempfile.mkdtemp(prefix="lexivor-startup-")
+    try:
+        shutil.copy(os.path.join(build, "main", "lexivor"), work)
+        chunk = b"abcdefghi\n" * 104858
+        with open(os.path.join(work, "words.lst"), "wb") as f:
+            for _ in range(1024):
+                f.write(chunk)
+        programs = {
+            "lexivor, bundled list": [os.path.join(build, "main", "lexivor")],
+            "bare Qt window": [os.path.join(build, "bench", "lexivor_bare_window")],
+            "lexivor, 1 GiB list": [os.path.join(work, "lexivor")],
+        }
+        results = {name: [] for name in programs}
+        with XServer() as x:
+            for name, command in programs.items():
+                measure(x, command)  # warm the caches once
+            for _ in range(runs):
+                for name, command in programs.items():
+                    if name.endswith("1 GiB list") and len(results[name]) >= 3:
+                        continue
+                    results[name].append(measure(x, command))
+    finally:
+        shutil.rmtree(work)
+
+    def median(name, i):
+        return statistics.median(r[i] for r in results[name])
+
+    print(f"{'program':24} {'runs':>4} {'to window (ms)':>15} {'peak RSS (MiB)':>15}")
+    for name in programs:
+        print(f"{name:24} {len(results[name]):4} {1000 * median(name, 0):15.1f} {median(name, 1):15.1f}")
+    game, bare = "lexivor, bundled list", "bare Qt window"
+    print(f"\nlexivor / bare window: time {median(game, 0) / median(bare, 0):.3f} (goal <= 1.1), "
+          f"memory {median(game, 1) / median(bare, 1):.3f} (goal <= 1.15)")
+
+
+if __name__ == "__main__":
+    main()
