@@ -35,6 +35,8 @@ TEST_F(Keyboard, FirstFocusIsQuitAfterANormalStart)
     EXPECT_EQ(m_quits, 1) << "Enter right after start-up ends the game";
     Type(Qt::Key_Space);
     EXPECT_EQ(m_quits, 2);
+    Type(Qt::Key_Space, Qt::AltModifier);
+    EXPECT_EQ(m_quits, 2) << "Alt+Space is the window manager's";
 }
 
 TEST_F(Keyboard, FirstFocusIsGiveUpAfterAFailedLoad)

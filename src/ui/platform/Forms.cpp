@@ -109,6 +109,9 @@ bool TForm::DialogKey(const QKeyEvent& Key)
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return modifiers & Qt::ControlModifier;
+    case Qt::Key_Space:
+        // Alt+Space belongs to the window manager's menu; the button would take it as a press.
+        return alt;
     case Qt::Key_Left:
     case Qt::Key_Up:
     case Qt::Key_Right:
