@@ -60,9 +60,18 @@ struct Buffer {
     std::size_t Size = 0;
 };
 
-[[noreturn]] void ThrowReadError(const std::string& fileName, int error)
+// Reads up to Size bytes, retrying when a signal interrupts; 0 means the end of the file.
+std::size_t ReadSome(int fd, char* into, std::size_t size, const std::string& fileName)
 {
-    throw EReadError("Cannot read file " + fileName + ": " + std::strerror(error));
+    for (;;) {
+        const ssize_t got = read(fd, into, size);
+        if (got >= 0) {
+            return static_cast<std::size_t>(got);
+        }
+        if (errno != EINTR) {
+            throw EReadError("Cannot read file " + fileName + ": " + std::strerror(errno));
+        }
+    }
 }
 
 // Only regular files are read: a folder, FIFO, socket or device would fail, block or never end.
@@ -86,15 +95,8 @@ Buffer ReadWholeFile(const std::string& fileName)
     for (;;) {
         if (buffer.Size == capacity) {
             char probe;
-            const ssize_t got = read(fd, &probe, 1);
-            if (got == 0) {
+            if (ReadSome(fd, &probe, 1, fileName) == 0) {
                 break;
-            }
-            if (got < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                ThrowReadError(fileName, errno);
             }
             capacity *= 2;
             auto bigger = Allocate<char>(capacity);
@@ -104,17 +106,11 @@ Buffer ReadWholeFile(const std::string& fileName)
             continue;
         }
         const std::size_t want = std::min<std::size_t>(capacity - buffer.Size, std::size_t{1} << 30);
-        const ssize_t got = read(fd, buffer.Data.get() + buffer.Size, want);
+        const std::size_t got = ReadSome(fd, buffer.Data.get() + buffer.Size, want, fileName);
         if (got == 0) {
             break;
         }
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ThrowReadError(fileName, errno);
-        }
-        buffer.Size += static_cast<std::size_t>(got);
+        buffer.Size += got;
     }
     return buffer;
 }
