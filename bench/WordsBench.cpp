@@ -99,31 +99,36 @@ void ResetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// Peak and lasting memory of one load, beyond what the process held before it.
+std::pair<double, double> LoadMemoryKiB(const std::string& path)
+{
+    ResetPeakMemory();
+    const auto before = static_cast<double>(StatusKiB("VmRSS:"));
+    TStringList list;
+    list.LoadFromFile(path);
+    return {static_cast<double>(StatusKiB("VmHWM:")) - before, static_cast<double>(StatusKiB("VmRSS:")) - before};
+}
+
 // Each round times the baseline and the load back to back, so both see the same machine.
 void Load(benchmark::State& state)
 {
     const std::string path = ListFile(static_cast<std::size_t>(state.range(0)));
     const double fileKiB = static_cast<double>(std::filesystem::file_size(path)) / 1024;
+    const auto [peakKiB, afterKiB] = LoadMemoryKiB(path);
     double baselineSeconds = 0;
     double loadSeconds = 0;
-    double peakKiB = 0;
-    double afterKiB = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(ReadAndCountLines(path));
         baselineSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-        auto list = std::make_unique<TStringList>();
-        ResetPeakMemory();
-        const auto before = static_cast<double>(StatusKiB("VmRSS:"));
+        TStringList list;
         start = std::chrono::steady_clock::now();
-        list->LoadFromFile(path);
+        list.LoadFromFile(path);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         loadSeconds += seconds;
         state.SetIterationTime(seconds);
-        peakKiB = std::max(peakKiB, static_cast<double>(StatusKiB("VmHWM:")) - before);
-        afterKiB = std::max(afterKiB, static_cast<double>(StatusKiB("VmRSS:")) - before);
-        benchmark::DoNotOptimize(list->Count());
+        benchmark::DoNotOptimize(list.Count());
     }
     state.counters["file_MiB"] = fileKiB / 1024;
     state.counters["baseline_ms"] = 1000 * baselineSeconds / static_cast<double>(state.iterations());
