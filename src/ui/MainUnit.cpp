@@ -21,7 +21,7 @@ constexpr int HitPoints = 5;
 constexpr int MissPoints = -10;
 constexpr int GiveUpPoints = -5;
 
-// The score wraps at 32 bits like the original's, rather than overflowing into undefined behaviour.
+// The score wraps at 32 bits, a long way off, instead of overflowing into undefined behaviour.
 void AddToScore(std::int64_t Points)
 {
     Score = static_cast<std::int32_t>(static_cast<std::uint32_t>(Score) + static_cast<std::uint32_t>(Points));

@@ -38,7 +38,7 @@ public:
     void SetSorted(bool Value);
 
 private:
-    // The original line numbers still in the list, with "the i-th one left" found in
+    // The line numbers of the file still in the list, with "the i-th one left" found in
     // O(log n): a bit per line and a Fenwick tree over how many are left in each 64-line block.
     class LiveSet {
     public:
