@@ -61,7 +61,6 @@ public:
     void SetParent(TForm* Parent);
 
     void SetFont(const TFont& Font) { m_widget.setFont(ToQFont(Font)); }
-    QWidget& Widget() { return m_widget; }
 
     // Scales the edges by M / D, so that controls that touch still touch; a font of the
     // control's own is scaled too.
