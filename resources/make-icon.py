@@ -2,8 +2,8 @@
 """Draws the game's icon, a loop of yellow rope with a black outline whose end runs off to the
 upper right, on a transparent background, from one design:
 
-  lexivor.xpm                   32 x 32, a few flat colours: the window icon, built in
-  icons/<N>x<N>/...png          the same at 32 px, and rendered anti-aliased at larger sizes
+  icons/32x32/...png            32 x 32, a few flat colours: the designed picture
+  icons/<N>x<N>/...png          rendered anti-aliased at the other sizes, 16 to 256
   icons/scalable/...svg         the same rope as scalable strokes
 
     python3 resources/make-icon.py     (run from anywhere; writes beside this script)
@@ -17,6 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 APP_ID = "org.lexivor.lexivor"
 DESIGN = 32                 # the design is drawn in a 32 x 32 square
 ROPE, OUTLINE = 2.3, 3.4    # half widths of the rope and of its black outline
+SIZES = (16, 24, 32, 48, 64, 128, 256)  # every size installed, and given to the window
 COLOURS = {" ": None, ".": (0, 0, 0), "y": (255, 255, 0), "o": (192, 160, 0), "w": (255, 255, 192)}
 
 # The rope's centre line: a full loop, then the loose end out past the upper right corner.
@@ -88,15 +89,6 @@ def write_png(path, rows):
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def write_xpm(path, grid):
-    with open(path, "w") as f:
-        f.write("/* XPM */\nstatic const char* const lexivor_xpm[] = {\n")
-        f.write(f'"{DESIGN} {DESIGN} {len(COLOURS)} 1",\n')
-        for key, rgb in COLOURS.items():
-            f.write(f'"{key} c {"None" if rgb is None else "#%02X%02X%02X" % rgb}",\n')
-        f.write(",\n".join(f'"{row}"' for row in grid) + "\n};\n")
-
-
 def point_at(along, side):
     """The point `side` units to the left of the centre line, `along` units along it."""
     for x0, y0, dx, dy, length, start in SEGMENTS:
@@ -143,9 +135,9 @@ if __name__ == "__main__":
     if sys.argv[1:] == ["--svg"]:  # the quick part alone
         write_svg(os.path.join(HERE, "icons", "scalable", APP_ID + ".svg"))
         sys.exit()
-    grid = design_grid()
-    write_xpm(os.path.join(HERE, "lexivor.xpm"), grid)
-    write_png(os.path.join(HERE, "icons", "32x32", APP_ID + ".png"), render(32, grid))
-    for size in (48, 64, 128, 256):
+    write_png(os.path.join(HERE, "icons", "32x32", APP_ID + ".png"), render(32, design_grid()))
+    for size in SIZES:
+        if size == DESIGN:
+            continue
         write_png(os.path.join(HERE, "icons", f"{size}x{size}", APP_ID + ".png"), render(size))
     write_svg(os.path.join(HERE, "icons", "scalable", APP_ID + ".svg"))

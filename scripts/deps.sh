@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive only, whatever this machine still lacks for one of the jobs
 # below. Packages already present are not touched, so a second run does nothing.
-#   scripts/deps.sh play   compiler, Qt 6 and the fonts the game asks for
+#   scripts/deps.sh play   compiler, Qt 6 and the word's face (the window's is built in)
 #   scripts/deps.sh test   all of the above plus test, benchmark, packaging and X server tools
 #   scripts/deps.sh shot   all of the above plus ImageMagick, for scripts/screenshot.sh
 set -euo pipefail
 
 play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
-      fonts-comic-neue fonts-liberation fontconfig)
+      fonts-liberation fontconfig)
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file
-      valgrind clang libclang-rt-14-dev)
+      valgrind clang libclang-rt-14-dev weston qt6-wayland)
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;

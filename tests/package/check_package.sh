@@ -15,7 +15,7 @@ deb=$(ls "$work"/package/lexivor_*.deb)
 [[ $(basename "$deb") == lexivor_1.0.0.0_*.deb ]] || fail "package name $(basename "$deb")"
 [[ $(dpkg-deb -f "$deb" Version) == 1.0.0.0 ]] || fail "version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
+for needed in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 
@@ -24,12 +24,14 @@ for path in ./usr/lib/lexivor/lexivor ./usr/lib/lexivor/words.lst \
     "./usr/games/lexivor -> ../lib/lexivor/lexivor" \
     ./usr/share/applications/org.lexivor.lexivor.desktop \
     ./usr/share/metainfo/org.lexivor.lexivor.metainfo.xml \
+    ./usr/share/icons/hicolor/16x16/apps/org.lexivor.lexivor.png \
     ./usr/share/icons/hicolor/32x32/apps/org.lexivor.lexivor.png \
     ./usr/share/icons/hicolor/256x256/apps/org.lexivor.lexivor.png \
     ./usr/share/icons/hicolor/scalable/apps/org.lexivor.lexivor.svg \
     ./usr/share/man/man6/lexivor.6; do
     grep -qF -- "$path" <<<"$contents" || fail "package lacks $path"
 done
+[[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] || fail "Recommends $(dpkg-deb -f "$deb" Recommends)"
 
 dpkg-deb -x "$deb" "$work/unpacked"
 desktop-file-validate "$work/unpacked/usr/share/applications/org.lexivor.lexivor.desktop"

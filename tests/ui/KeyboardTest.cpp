@@ -1,10 +1,24 @@
 #include "GameFixture.h"
 
 #include <QApplication>
+#include <QImage>
+
+#include <functional>
 
 namespace {
 
-// Keys go where a real keyboard sends them: to the focused control, or else to the window.
+// A real keyboard sends keys to the focused control, or else to the window.
+void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Lexivor;
+    QTest::keyClick(target, key, modifiers);
+}
+
+QWidget* Focus()
+{
+    return QApplication::focusWidget();
+}
+
 class Keyboard : public GameFixture {
 protected:
     void StartActive(const std::string* words)
@@ -15,14 +29,6 @@ protected:
         Lexivor->ButtonQuit->OnClick = [this](TObject*) { ++m_quits; };
     }
     void StartActive(const std::string& words) { StartActive(&words); }
-
-    static void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Lexivor;
-        QTest::keyClick(target, key, modifiers);
-    }
-
-    static QWidget* Focus() { return QApplication::focusWidget(); }
 
     int m_quits = 0;
 };
@@ -147,5 +153,65 @@ TEST_F(Keyboard, ReactivationWithNoControlFocusesTheFirstTabStop)
     QApplication::setActiveWindow(Lexivor);
     EXPECT_EQ(Focus(), Lexivor->ButtonNext);
 }
+
+// The focused button always shows it, whatever put the focus there: its picture with the focus
+// differs from its picture once the focus has gone to the window.
+struct FocusCase {
+    const char* Name;
+    std::function<void()> Steps;
+    std::function<TButton*()> Focused;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class FocusShows : public Keyboard, public testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusShows, OnTheFocusedButton)
+{
+    StartActive("cab\n");
+    GetParam().Steps();
+    TButton* button = GetParam().Focused();
+    ASSERT_EQ(Focus(), button);
+    const QImage focused = button->grab().toImage();
+    Lexivor->setFocus();
+    ASSERT_EQ(Focus(), Lexivor);
+    EXPECT_NE(focused, button->grab().toImage());
+}
+
+const FocusCase FocusCases[] = {
+    {"AfterStartUp", [] {}, [] { return Lexivor->ButtonQuit; }},
+    {"AfterAnArrow", [] { Type(Qt::Key_Right); }, [] { return Letters[0]; }},
+    {"AfterTab",
+     [] {
+         Type(Qt::Key_X);
+         Type(Qt::Key_Tab);
+     },
+     [] { return Lexivor->ButtonNext; }},
+    {"AfterShiftTab",
+     [] {
+         Type(Qt::Key_X);
+         Type(Qt::Key_Tab, Qt::ShiftModifier);
+     },
+     [] { return Lexivor->ButtonNext; }},
+    {"AfterAClick",
+     [] {
+         Type(Qt::Key_Right);
+         QTest::mouseClick(Lexivor->ButtonQuit, Qt::LeftButton);
+     },
+     [] { return Lexivor->ButtonQuit; }},
+    {"AfterTheWindowIsActiveAgain",
+     [] {
+         Type(Qt::Key_Right);
+         QApplication::setActiveWindow(nullptr);
+         QApplication::setActiveWindow(Lexivor);
+     },
+     [] { return Letters[0]; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, FocusShows, testing::ValuesIn(FocusCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

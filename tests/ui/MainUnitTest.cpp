@@ -207,11 +207,11 @@ TEST_F(Game, LayoutAsDesigned)
     }
 }
 
-TEST_F(Game, FontsFallBackToMetricCompatibleFaces)
+TEST_F(Game, FontsAreTheBuiltInFaceAndAMetricCompatibleMono)
 {
     Start("ab\n");
     const QFontInfo window(Lexivor->font());
-    EXPECT_EQ(window.family(), "Comic Neue");
+    EXPECT_EQ(window.family(), "Comic Relief");
     EXPECT_EQ(window.pixelSize(), 13);
     const QFontInfo word(Lexivor->TheWord->font());
     EXPECT_EQ(word.family(), "Liberation Mono");

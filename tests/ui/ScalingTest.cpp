@@ -13,14 +13,28 @@ struct ScreenCase {
     int ClientWidth, ClientHeight;
     Geometry LetterA, ButtonNext, BevelWord;
     int WindowFont, WordFont; // character heights in pixels
+    // "Statistics" fitted to the built-in face: the design's 58 x 18 at 640, as near as a free face
+    // comes; any other face misses it by far more than the tolerance.
+    int HeadingWidth, HeadingHeight;
 };
 
 // The same build runs on several screens (see tests/CMakeLists.txt); each checks its own row.
 const ScreenCase Screens[] = {
-    {640, 305, 171, {18, 38, 25, 25}, {184, 107, 105, 25}, {7, 7, 291, 20}, 13, 16},
-    {800, 381, 214, {23, 48, 31, 31}, {230, 134, 131, 31}, {9, 9, 364, 25}, 17, 20},
-    {1024, 488, 274, {29, 61, 40, 40}, {294, 171, 168, 40}, {11, 11, 466, 32}, 21, 25},
+    {640, 305, 171, {18, 38, 25, 25}, {184, 107, 105, 25}, {7, 7, 291, 20}, 13, 16, 61, 19},
+    {800, 381, 214, {23, 48, 31, 31}, {230, 134, 131, 31}, {9, 9, 364, 25}, 17, 20, 82, 24},
+    {1024, 488, 274, {29, 61, 40, 40}, {294, 171, 168, 40}, {11, 11, 466, 32}, 21, 25, 102, 30},
 };
+
+const ScreenCase& ThisScreen()
+{
+    const auto row = std::find_if(std::begin(Screens), std::end(Screens),
+                                  [](const ScreenCase& c) { return c.ScreenWidth == Screen->Width(); });
+    if (row == std::end(Screens)) {
+        ADD_FAILURE() << "no expectations for a screen " << Screen->Width() << " wide";
+        return Screens[0];
+    }
+    return *row;
+}
 
 Geometry Of(TControl* control)
 {
@@ -42,9 +56,7 @@ using Scaling = GameFixture;
 TEST_F(Scaling, WindowTakesTheSameShareOfTheScreen)
 {
     Start("ab\n");
-    const auto row = std::find_if(std::begin(Screens), std::end(Screens),
-                                  [](const ScreenCase& c) { return c.ScreenWidth == Screen->Width(); });
-    ASSERT_NE(row, std::end(Screens)) << "no expectations for a screen " << Screen->Width() << " wide";
+    const ScreenCase* row = &ThisScreen();
     EXPECT_EQ(Lexivor->ClientWidth(), row->ClientWidth);
     EXPECT_EQ(Lexivor->ClientHeight(), row->ClientHeight);
     EXPECT_EQ(Of(Letter('A')), row->LetterA);
@@ -74,6 +86,8 @@ TEST_F(Scaling, StatisticsHeadingRefitsItsScaledFont)
     EXPECT_EQ(Lexivor->Label1->Left(), ScaleValue(184, Screen->Width(), 640));
     EXPECT_EQ(Lexivor->Label1->Width(),
               Lexivor->Label1->fontMetrics().size(Qt::TextShowMnemonic, "Statistics").width());
+    EXPECT_NEAR(Lexivor->Label1->Width(), ThisScreen().HeadingWidth, 2);
+    EXPECT_NEAR(Lexivor->Label1->Height(), ThisScreen().HeadingHeight, 1);
 }
 
 TEST_F(Scaling, FailedLoadLeavesTheWindowUnscaled)

@@ -5,13 +5,12 @@
 #include "platform/Text.h"
 
 #include "Version.h"
-#include "lexivor.xpm"
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPixmap>
 
 #include <filesystem>
 
@@ -41,9 +40,17 @@ TApplication::TApplication() : m_qt(std::make_unique<QApplication>(QtArgc, QtArg
     QCoreApplication::setApplicationName(QStringLiteral("lexivor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexivor.lexivor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LEXIVOR_VERSION));
-    QApplication::setWindowIcon(QIcon(QPixmap(lexivor_xpm)));
+    // Every size the package installs, so a task bar or a title bar at any scale picks a sharp one.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/%1x%1/org.lexivor.lexivor.png").arg(size));
+    }
+    QApplication::setWindowIcon(icon);
     // The game asks for the faces it was designed with; these have the same metrics and are free.
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    // The window's face travels inside the executable, so no system font can change its look.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/comic-relief-latin-400-normal.woff"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/comic-relief-latin-ext-400-normal.woff"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Relief"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -111,6 +112,15 @@ char TButton::Mnemonic() const
 void TButton::CaptionChanged()
 {
     setText(ToQString(Caption()));
+}
+
+void TButton::initStyleOption(QStyleOptionButton* Option) const
+{
+    QPushButton::initStyleOption(Option);
+    if (hasFocus()) {
+        Option->state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        Option->features |= QStyleOptionButton::DefaultButton;
+    }
 }
 
 void TButton::SetTabOrder(int TabOrder)

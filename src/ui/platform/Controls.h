@@ -96,6 +96,9 @@ public:
 
 protected:
     void CaptionChanged() override;
+    // The focused button is always drawn as the active one, with the heavier border, so the player
+    // sees which button Enter and Space press, not only once Tab has been used.
+    void initStyleOption(QStyleOptionButton* Option) const override;
 
 private:
     bool m_cancel = false;
