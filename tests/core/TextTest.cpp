@@ -12,13 +12,7 @@ std::string Upper(std::string text)
     return text;
 }
 
-std::string Lower(std::string text)
-{
-    CharLowerBuffA(text.data(), text.size());
-    return text;
-}
-
-TEST(Text, CasesWindows1252Letters)
+TEST(Text, UpperCasesWindows1252Letters)
 {
     struct Pair {
         const char* Lower;
@@ -31,7 +25,7 @@ TEST(Text, CasesWindows1252Letters)
     };
     for (const auto& pair : letters) {
         EXPECT_EQ(Upper(pair.Lower), pair.Upper);
-        EXPECT_EQ(Lower(pair.Upper), pair.Lower);
+        EXPECT_EQ(Upper(pair.Upper), pair.Upper);
     }
 }
 
@@ -40,7 +34,6 @@ TEST(Text, LeavesEverythingElseAlone)
     // Division and multiplication signs, sharp s, micro sign, digits, punctuation, control bytes.
     const std::string others = "\xF7\xD7\xDF\xB5\x80\x81 09-'&<>\t\r\n";
     EXPECT_EQ(Upper(others), others);
-    EXPECT_EQ(Lower(others), others);
     EXPECT_EQ(Upper(std::string("a\0b", 3)), std::string("A\0B", 3));
 }
 

@@ -39,25 +39,26 @@ class Game:
     """The built game copied into a folder of its own with the given word list, started from
     another working folder. words may also be a function that makes words.lst at the path it is
     given (then call find_window() yourself), or INSTALLED to run the executable where it lies,
-    with the word list it came with."""
+    with the word list it came with. The copy may be given another name, in another folder."""
 
     INSTALLED = object()
 
-    def __init__(self, xserver, executable, words, extra_env=None, wrapper=()):
+    def __init__(self, xserver, executable, words, extra_env=None, wrapper=(), name="lexivor", folder="game"):
         self.x = xserver
         self.wrapper = list(wrapper)
         self.folder = tempfile.mkdtemp(prefix="lexivor-e2e-")
-        os.mkdir(os.path.join(self.folder, "game"))
+        game = os.path.join(self.folder, folder)
+        os.mkdir(game)
         os.mkdir(os.path.join(self.folder, "elsewhere"))
         if words is Game.INSTALLED:
             self.executable = executable
         else:
-            self.executable = os.path.join(self.folder, "game", "lexivor")
+            self.executable = os.path.join(game, name)
             shutil.copy(executable, self.executable)
             if callable(words):
-                words(os.path.join(self.folder, "game", "words.lst"))
+                words(os.path.join(game, "words.lst"))
             elif words is not None:
-                with open(os.path.join(self.folder, "game", "words.lst"), "wb") as f:
+                with open(os.path.join(game, "words.lst"), "wb") as f:
                     f.write(words)
         self.words_expected = words is not None and not callable(words)
         self.env = dict(xserver.env, **(extra_env or {}))

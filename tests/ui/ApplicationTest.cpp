@@ -18,27 +18,30 @@ protected:
     }
 };
 
+// File names are UTF-8 bytes, lower-cased by characters.
 TEST_F(ApplicationTest, TitleIsTheFileNameCutAtItsFirstDot)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"/usr/lib/lexivor/lexivor", "lexivor"},
-        {"/games/GAME.V2.EXE", "Game"},
-        {"/games/WORDGAME.EXE", "Wordgame"},
-        {"/games/\xC9"
-         "COLE\xC9",
-         "\xC9"
-         "cole\xE9"},
-        {"/games/.hidden", ""},
+    const std::pair<const char*, const char16_t*> cases[] = {
+        {"/usr/lib/lexivor/lexivor", u"lexivor"},
+        {"/games/GAME.V2.EXE", u"Game"},
+        {"/games/WORDGAME.EXE", u"Wordgame"},
+        {"/games/\xC3\x89"
+         "COLE.BIN",
+         u"\u00C9cole"},
+        {"/home/zo\xC3\xAB/ZO\xC3\x8B", u"Zo\u00EB"},
+        {"/games/.hidden", u""},
     };
     for (const auto& [path, title] : cases) {
         SetExeNameForTesting(path);
-        EXPECT_EQ(Application->Title(), title) << path;
+        EXPECT_EQ(Application->Title(), QString::fromUtf16(title)) << path;
     }
 }
 
 TEST_F(ApplicationTest, ExeNameIsTheRunningExecutable)
 {
-    EXPECT_NE(Application->ExeName().find("/lexivor_ui_tests"), std::string::npos);
+    const std::string name = Application->ExeName();
+    EXPECT_TRUE(name.starts_with('/') && name.ends_with("/lexivor_ui_tests")) << name;
+    EXPECT_EQ(RunningExecutable("/no/such/link"), name) << "without /proc, the path it was started with";
 }
 
 TEST_F(ApplicationTest, ExceptionBoxAddsAFullStopAfterBytesAboveIt)
@@ -46,7 +49,7 @@ TEST_F(ApplicationTest, ExceptionBoxAddsAFullStopAfterBytesAboveIt)
     const std::pair<std::string, std::string> cases[] = {
         {"Cannot open file /x/words.lst", "Cannot open file /x/words.lst."},
         {"ends in 9", "ends in 9."},
-        {"caf\xE9", "caf\xE9."},
+        {"caf\xC3\xA9", "caf\xC3\xA9."},
         {"done.", "done."},
         {"blank ", "blank "},
         {"wow!", "wow!"},
@@ -58,7 +61,7 @@ TEST_F(ApplicationTest, ExceptionBoxAddsAFullStopAfterBytesAboveIt)
     SetExeNameForTesting("/games/GAME.V2.EXE");
     for (const auto& [message, shown] : cases) {
         const auto box = Application->ExceptionBox(Exception(message));
-        EXPECT_EQ(box->text(), ToQString(shown));
+        EXPECT_EQ(box->text(), QString::fromUtf8(shown));
         EXPECT_EQ(box->windowTitle(), "Game");
     }
 }

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include <QFontInfo>
+#include <QMessageBox>
 
 namespace {
 
@@ -130,6 +131,15 @@ TEST_F(Game, MissingWordListShowsTheErrorAndPlaysOnAnEmptyState)
     EXPECT_EQ(Lexivor->ButtonNext->Caption(), "Next");
     Press("!");
     EXPECT_EQ(Lexivor->Caption(), "Lexivor - Word No. 1");
+}
+
+TEST_F(Game, ErrorBoxShowsAFolderNamedInUtf8AsItsCharacters)
+{
+    const std::string folder = (m_dir.Path() / "zo\xC3\xAB").string();
+    Start(nullptr, folder);
+    ASSERT_EQ(m_errors, std::vector<std::string>{"Cannot open file " + folder + "/words.lst"});
+    const QString shown = Application->ExceptionBox(Exception(m_errors[0]))->text();
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf16(u"/zo\u00EB/words.lst."))) << shown.toStdString();
 }
 
 TEST_F(Game, FindsItsWordsBesideAnExecutableWithAVeryLongPath)

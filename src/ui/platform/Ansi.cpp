@@ -1,5 +1,7 @@
 #include "platform/Ansi.h"
 
+#include <QFile>
+
 #include <array>
 
 namespace {
@@ -23,6 +25,11 @@ QString ToQString(const std::string& Text)
         *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char16_t{byte});
     }
     return result;
+}
+
+QString FromSystemText(const std::string& Text)
+{
+    return QFile::decodeName(QByteArray::fromStdString(Text));
 }
 
 std::string StripMnemonics(const std::string& Caption)

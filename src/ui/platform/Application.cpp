@@ -2,7 +2,6 @@
 
 #include "platform/Ansi.h"
 #include "platform/Forms.h"
-#include "platform/Text.h"
 
 #include "Version.h"
 
@@ -13,6 +12,8 @@
 #include <QMessageBox>
 
 #include <filesystem>
+
+#include <sys/auxv.h>
 
 TApplication* Application = nullptr;
 
@@ -92,19 +93,16 @@ std::string TApplication::ExeName() const
     if (!ExeNameOverride().empty()) {
         return ExeNameOverride();
     }
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).string();
+    return RunningExecutable();
 }
 
-std::string TApplication::Title() const
+QString TApplication::Title() const
 {
     const std::string path = ExeName();
-    std::string title = path.substr(path.rfind('/') + 1);
-    title = title.substr(0, title.find('.'));
-    if (title.size() > 1) {
-        CharLowerBuffA(title.data() + 1, title.size() - 1);
-    }
-    return title;
+    std::string name = path.substr(path.rfind('/') + 1);
+    const QString title = FromSystemText(name.substr(0, name.find('.')));
+    // Lower-cased by characters, not bytes: a byte of a multi-byte letter is no letter of its own.
+    return title.left(1) + title.mid(1).toLower();
 }
 
 void TApplication::HandleException()
@@ -134,8 +132,9 @@ std::unique_ptr<QMessageBox> TApplication::ExceptionBox(const Exception& E) cons
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
         text += '.';
     }
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, ToQString(Title()), ToQString(text),
-                                             QMessageBox::Ok, m_mainForm);
+    // Messages name files and carry the system's own words, so they are in its encoding too.
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, Title(), FromSystemText(text), QMessageBox::Ok,
+                                             m_mainForm);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     return box;
@@ -153,6 +152,17 @@ void Dispatch(const std::function<void()>& Handler)
     } catch (...) {
         Application->HandleException();
     }
+}
+
+std::string RunningExecutable(const char* KernelLink)
+{
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::read_symlink(KernelLink, error);
+    if (error) {
+        // The game never changes its folder, so a relative start path still holds from here.
+        path = std::filesystem::absolute(reinterpret_cast<const char*>(getauxval(AT_EXECFN)), error).lexically_normal();
+    }
+    return path.string();
 }
 
 void SetExeNameForTesting(std::string ExeName)

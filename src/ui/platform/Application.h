@@ -9,6 +9,7 @@
 #include <string>
 
 class QApplication;
+class QString;
 class QMessageBox;
 class TForm;
 
@@ -34,10 +35,11 @@ public:
     TForm* MainForm() const { return m_mainForm; }
     void FormDestroyed(TForm* Form);
 
-    // The running executable's full path, as the kernel records it.
+    // The running executable's full path, in the file system's bytes.
     std::string ExeName() const;
-    // Its file name, cut at the first ".", lower case after the first character.
-    std::string Title() const;
+    // Its file name, decoded as the system names files, cut at the first "." and in lower case
+    // after the first character.
+    QString Title() const;
 
     // Shows the exception being handled, unless it is the silent EAbort; set OnException to
     // take it instead. To be called from inside a catch block.
@@ -57,6 +59,10 @@ extern TApplication* Application;
 // Runs an event handler as the message loop would: a failure goes to the exception box and
 // never unwinds through Qt.
 void Dispatch(const std::function<void()>& Handler);
+
+// The executable as the kernel's link names it or, where that cannot be read (no /proc), the path
+// the process was started with, made absolute: never just the current folder.
+std::string RunningExecutable(const char* KernelLink = "/proc/self/exe");
 
 // Tests place the executable elsewhere, so that its words.lst is one they wrote.
 void SetExeNameForTesting(std::string ExeName);
