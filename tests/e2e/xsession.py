@@ -43,8 +43,10 @@ class Game:
 
     INSTALLED = object()
 
-    def __init__(self, xserver, executable, words, extra_env=None, wrapper=(), name="lexivor", folder="game"):
+    def __init__(self, xserver, executable, words, extra_env=None, wrapper=(), name="lexivor", folder="game",
+                 stderr=None):
         self.x = xserver
+        self.stderr = stderr
         self.wrapper = list(wrapper)
         self.folder = tempfile.mkdtemp(prefix="lexivor-e2e-")
         game = os.path.join(self.folder, folder)
@@ -64,7 +66,8 @@ class Game:
         self.env = dict(xserver.env, **(extra_env or {}))
 
     def __enter__(self):
-        self.process = subprocess.Popen(self.wrapper + [self.executable], cwd=os.path.join(self.folder, "elsewhere"), env=self.env)
+        self.process = subprocess.Popen(self.wrapper + [self.executable], cwd=os.path.join(self.folder, "elsewhere"),
+                                        env=self.env, stderr=self.stderr)
         if self.words_expected:
             self.find_window()
         return self

@@ -97,6 +97,39 @@ TEST_F(ControlsTest, BevelsDrawShadowAndHighlightLines)
     EXPECT_EQ(image.pixel(19, 5), shadow);
 }
 
+// How many device pixels deep the run of one colour is, walking in from an edge.
+int Depth(const QImage& image, QPoint from, QPoint step)
+{
+    const QRgb colour = image.pixel(from);
+    int depth = 0;
+    for (QPoint p = from; image.valid(p) && image.pixel(p) == colour; p += step) {
+        ++depth;
+    }
+    return depth;
+}
+
+// The test command runs this again on screens of device pixel ratio 1.5 and 2.
+TEST_F(ControlsTest, BevelLinesAreOneLogicalPixelOnEverySide)
+{
+    auto* bevel = new TBevel(&m_form);
+    bevel->SetBounds(0, 0, 20, 10);
+    const QImage image = bevel->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    const int sides[] = {
+        Depth(image, {right / 2, 0}, {0, 1}),
+        Depth(image, {0, bottom / 2}, {1, 0}),
+        Depth(image, {right / 2, bottom}, {0, -1}),
+        Depth(image, {right, bottom / 2}, {-1, 0}),
+    };
+    for (const int depth : sides) {
+        EXPECT_EQ(depth, sides[0]) << "ratio " << ratio;
+        EXPECT_GE(depth, std::floor(ratio));
+        EXPECT_LE(depth, std::ceil(ratio));
+    }
+}
+
 TEST_F(ControlsTest, ButtonsReportTheirSenderAndStates)
 {
     auto* button = new TButton(&m_form);

@@ -213,13 +213,18 @@ void TBevel::paintEvent(QPaintEvent*)
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor highlight = palette().color(QPalette::Light);
     const bool lowered = m_style == TBevelStyle::Lowered;
-    const int right = width() - 1;
-    const int bottom = height() - 1;
+    // Drawn in whole device pixels: a 1-pixel pen line on a scaled screen comes out thinner on
+    // the top and left than on the bottom and right, and so does a fill at a ratio of 1.5.
+    const qreal ratio = devicePixelRatioF();
+    const int line = std::max(1, qRound(ratio));
+    const int right = qRound(width() * ratio) - line;
+    const int bottom = qRound(height() * ratio) - line;
     QPainter painter(this);
-    painter.setPen(lowered ? shadow : highlight);
-    painter.drawLine(0, bottom, 0, 0);
-    painter.drawLine(0, 0, right, 0);
-    painter.setPen(lowered ? highlight : shadow);
-    painter.drawLine(right, 0, right, bottom);
-    painter.drawLine(right, bottom, 0, bottom);
+    painter.scale(1 / ratio, 1 / ratio);
+    const QColor topLeft = lowered ? shadow : highlight;
+    painter.fillRect(0, 0, right + line, line, topLeft);
+    painter.fillRect(0, 0, line, bottom + line, topLeft);
+    const QColor bottomRight = lowered ? highlight : shadow;
+    painter.fillRect(0, bottom, right + line, line, bottomRight);
+    painter.fillRect(right, 0, line, bottom + line, bottomRight);
 }

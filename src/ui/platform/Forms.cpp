@@ -181,12 +181,18 @@ void TForm::changeEvent(QEvent* Event)
     }
 }
 
+// With no screen yet (a Wayland compositor may announce it late) or one that reports nonsense,
+// the window keeps the size and pixels per inch it was designed for.
 int TScreen::Width() const
 {
-    return QGuiApplication::primaryScreen()->geometry().width();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int width = screen ? screen->geometry().width() : 0;
+    return width > 0 ? width : DesignedWidth;
 }
 
 int TScreen::PixelsPerInch() const
 {
-    return static_cast<int>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int pixelsPerInch = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 0;
+    return pixelsPerInch > 0 ? pixelsPerInch : DesignedPixelsPerInch;
 }

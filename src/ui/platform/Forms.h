@@ -55,6 +55,9 @@ private:
 
 class TScreen {
 public:
+    static constexpr int DesignedWidth = 640;
+    static constexpr int DesignedPixelsPerInch = 96;
+
     // The primary screen's width in the toolkit's device-independent pixels.
     int Width() const;
     // Its logical pixels per inch.

@@ -1,0 +1,59 @@
+#!/usr/bin/python3
+"""The game runs natively on Wayland: under weston its window maps with the game's app id, takes
+the keyboard, and Esc ends the game with exit code 0. Weston runs nested in Xvfb, since that is
+the backend that has a keyboard for xdotool to type on."""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from xsession import Game, XServer
+
+executable = sys.argv[1]
+
+
+def wait_for(condition, what, seconds=20):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"no {what}")
+        time.sleep(0.1)
+
+
+def write_words(path):
+    with open(path, "wb") as f:
+        f.write(b"cab\n")
+
+
+with XServer(1024, 768) as x, tempfile.TemporaryDirectory() as runtime:
+    os.chmod(runtime, 0o700)
+    log = os.path.join(runtime, "weston.log")
+    compositor = subprocess.Popen(
+        ["weston", "--backend=x11-backend.so", "--shell=kiosk-shell.so", "--use-pixman", "--socket=lexivor",
+         "--width=800", "--height=600", f"--log={log}"],
+        env=dict(x.env, XDG_RUNTIME_DIR=runtime), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        def output_window():
+            if os.path.exists(log):
+                with open(log) as f:
+                    found = re.search(r"window id (\d+)", f.read())
+                    return found and found.group(1)
+        wait_for(output_window, "weston output window")
+        output = output_window()
+        protocol = os.path.join(runtime, "wayland.log")
+        wayland = {"XDG_RUNTIME_DIR": runtime, "WAYLAND_DISPLAY": "lexivor", "QT_QPA_PLATFORM": "wayland",
+                   "WAYLAND_DEBUG": "1"}
+        with open(protocol, "w") as stderr, Game(x, executable, write_words, wayland, stderr=stderr) as game:
+            def said():
+                with open(protocol) as f:
+                    return f.read()
+            wait_for(lambda: 'set_app_id("org.lexivor.lexivor")' in said(), "app id")
+            wait_for(lambda: re.search(r"wl_keyboard@\d+\.enter\(", said()), "keyboard focus on the mapped window")
+            x.run("xdotool", "windowfocus", "--sync", output)
+            x.run("xdotool", "key", "Escape")
+            assert game.exit_code() == 0
+    finally:
+        compositor.terminate()
+        compositor.wait(10)

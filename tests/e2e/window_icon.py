@@ -1,0 +1,22 @@
+#!/usr/bin/python3
+"""The window offers the task bar every icon size the package installs, so none is scaled up."""
+import sys
+
+from Xlib import display
+
+from xsession import Game, XServer
+
+executable = sys.argv[1]
+with XServer() as x, Game(x, executable, b"cab\n") as game:
+    d = display.Display(x.display)
+    window = d.create_resource_object("window", int(game.window))
+    icons = window.get_full_property(d.intern_atom("_NET_WM_ICON"), 0).value
+    sizes, at = [], 0
+    while at < len(icons):  # width, height, then width * height ARGB pixels, for each image
+        sizes.append((icons[at], icons[at + 1]))
+        at += 2 + icons[at] * icons[at + 1]
+    d.close()
+    wanted = [(n, n) for n in (16, 24, 32, 48, 64, 128, 256)]
+    assert sorted(sizes) == wanted, sizes
+    game.keys("Escape")
+    assert game.exit_code() == 0
