@@ -4,6 +4,8 @@ upper right, on a transparent background, from one design:
 
   icons/32x32/...png            32 x 32, a few flat colours: the designed picture
   icons/<N>x<N>/...png          rendered anti-aliased at the other sizes, 16 to 256
+  icons/window.rgba             the sizes up to 64 again as raw RGBA rows, smallest first: the
+                                window icon, built in; Qt shows it without decoding a thing
   icons/scalable/...svg         the same rope as scalable strokes
 
     python3 resources/make-icon.py     (run from anywhere; writes beside this script)
@@ -17,7 +19,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 APP_ID = "org.lexivor.lexivor"
 DESIGN = 32                 # the design is drawn in a 32 x 32 square
 ROPE, OUTLINE = 2.3, 3.4    # half widths of the rope and of its black outline
-SIZES = (16, 24, 32, 48, 64, 128, 256)  # every size installed, and given to the window
+SIZES = (16, 24, 32, 48, 64, 128, 256)  # every size installed
+# The window itself gets those up to 64: enough for a 32 pixel task bar at scale 2, while the two
+# largest would add a sixth to its start-up. Switchers that show more take the installed icons.
+WINDOW_SIZES = (16, 24, 32, 48, 64)
 COLOURS = {" ": None, ".": (0, 0, 0), "y": (255, 255, 0), "o": (192, 160, 0), "w": (255, 255, 192)}
 
 # The rope's centre line: a full loop, then the loose end out past the upper right corner.
@@ -135,9 +140,12 @@ if __name__ == "__main__":
     if sys.argv[1:] == ["--svg"]:  # the quick part alone
         write_svg(os.path.join(HERE, "icons", "scalable", APP_ID + ".svg"))
         sys.exit()
-    write_png(os.path.join(HERE, "icons", "32x32", APP_ID + ".png"), render(32, design_grid()))
+    raw = b""
     for size in SIZES:
-        if size == DESIGN:
-            continue
-        write_png(os.path.join(HERE, "icons", f"{size}x{size}", APP_ID + ".png"), render(size))
+        rows = render(size, design_grid() if size == DESIGN else None)
+        write_png(os.path.join(HERE, "icons", f"{size}x{size}", APP_ID + ".png"), rows)
+        if size in WINDOW_SIZES:
+            raw += bytes(c for row in rows for pixel in row for c in pixel)
+    with open(os.path.join(HERE, "icons", "window.rgba"), "wb") as f:
+        f.write(raw)
     write_svg(os.path.join(HERE, "icons", "scalable", APP_ID + ".svg"))

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The window offers the task bar every icon size the package installs, so none is scaled up."""
+"""The window offers the task bar icons from 16 to 64 pixels, so none is scaled up at scale 1 or 2."""
 import sys
 
 from Xlib import display
@@ -16,7 +16,7 @@ with XServer() as x, Game(x, executable, b"cab\n") as game:
         sizes.append((icons[at], icons[at + 1]))
         at += 2 + icons[at] * icons[at + 1]
     d.close()
-    wanted = [(n, n) for n in (16, 24, 32, 48, 64, 128, 256)]
+    wanted = [(n, n) for n in (16, 24, 32, 48, 64)]
     assert sorted(sizes) == wanted, sizes
     game.keys("Escape")
     assert game.exit_code() == 0
