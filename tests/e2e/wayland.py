@@ -44,7 +44,8 @@ with XServer(1024, 768) as x, tempfile.TemporaryDirectory() as runtime:
         output = output_window()
         protocol = os.path.join(runtime, "wayland.log")
         wayland = {"XDG_RUNTIME_DIR": runtime, "WAYLAND_DISPLAY": "lexivor", "QT_QPA_PLATFORM": "wayland",
-                   "WAYLAND_DEBUG": "1"}
+                   "WAYLAND_DEBUG": "1",
+                   "LSAN_OPTIONS": "suppressions=" + os.path.join(os.path.dirname(__file__), "lsan.supp")}
         with open(protocol, "w") as stderr, Game(x, executable, write_words, wayland, stderr=stderr) as game:
             def said():
                 with open(protocol) as f:
