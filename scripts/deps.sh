@@ -11,7 +11,7 @@ play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file
-      valgrind clang libclang-rt-14-dev weston qt6-wayland)
+      valgrind clang libclang-rt-14-dev weston qt6-wayland orca)
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;

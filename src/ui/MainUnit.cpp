@@ -32,6 +32,47 @@ char UpperAscii(char c)
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }
 
+// What a screen reader says after each action: short, in one wording, and only what the window
+// shows. Numbers stay digits, so "-10" is read as "minus 10".
+std::string SpokenScore()
+{
+    return "Score " + std::to_string(Score) + ".";
+}
+
+std::string SpokenStats()
+{
+    return "Turns left " + std::to_string(TurnsLeft) + ". " + SpokenScore();
+}
+
+// Place by place, so that the places still hidden are heard too: "C, blank, blank".
+std::string Spelled(const std::string& Pattern)
+{
+    std::string spelled;
+    for (const char c : Pattern) {
+        if (!spelled.empty()) {
+            spelled += ", ";
+        }
+        spelled += c == '-' ? "blank" : std::string(1, c);
+    }
+    return spelled;
+}
+
+std::string GuessOutcome(char Letter, TGuess Guess, const std::string& Pattern)
+{
+    if (Guess == TGuess::Hit) {
+        return WordOver ? CurrentWord + " solved. " + SpokenScore() : Spelled(Pattern) + ". " + SpokenStats();
+    }
+    const std::string missed = std::string(1, Letter) + " missed. ";
+    return WordOver ? missed + "No turns left. " + SpokenScore() : missed + SpokenStats();
+}
+
+std::string WordStart()
+{
+    const std::size_t length = CurrentWord.size();
+    return "Word No. " + std::to_string(WordNumber) + ". " + std::to_string(length) +
+           (length == 1 ? " character. " : " characters. ") + "Turns left " + std::to_string(TurnsLeft) + ".";
+}
+
 template <class Control> Control* Make(TLexivor* form, int left, int top, int width, int height)
 {
     auto* control = new Control(form);
@@ -170,7 +211,9 @@ void TLexivor::LetterButtonClick(TObject* Sender)
     auto* button = static_cast<TButton*>(Sender);
     button->SetEnabled(false);
     ButtonNext->SetEnabled(true);
-    if (TryLetter(static_cast<char>('A' + static_cast<unsigned char>(button->Tag()))) == TGuess::Hit) {
+    const char letter = static_cast<char>('A' + static_cast<unsigned char>(button->Tag()));
+    const TGuess guess = TryLetter(letter);
+    if (guess == TGuess::Hit) {
         button->SetVisible(false);
     }
     if (WordOver) {
@@ -178,6 +221,7 @@ void TLexivor::LetterButtonClick(TObject* Sender)
         SetLettersEnabled(false);
     }
     ShowStats();
+    Announce(GuessOutcome(letter, guess, TheWord->Caption()));
 }
 
 void TLexivor::ButtonNextClick(TObject*)
@@ -185,6 +229,7 @@ void TLexivor::ButtonNextClick(TObject*)
     if (WordOver) {
         ButtonNext->SetCaption("Give Up");
         NewWord();
+        Announce(WordStart());
         return;
     }
     TheWord->SetCaption(CurrentWord);
@@ -193,6 +238,7 @@ void TLexivor::ButtonNextClick(TObject*)
     SetLettersEnabled(false);
     AddToScore(GiveUpPoints);
     ShowStats();
+    Announce("The word was " + CurrentWord + ". " + SpokenScore());
 }
 
 void TLexivor::ButtonQuitClick(TObject*)

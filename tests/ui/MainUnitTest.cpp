@@ -51,6 +51,42 @@ INSTANTIATE_TEST_SUITE_P(
                     Round{"EmptyWordEndsAfterEightMisses", "", "ABCDEFGH", "", -80, 0, true}),
     [](const auto& info) { return info.param.Name; });
 
+// What a screen reader is told after the last press: '!' is Give Up or Next.
+struct Spoken {
+    const char* Name;
+    const char* Words;
+    const char* Presses;
+    const char* Said;
+};
+
+void PrintTo(const Spoken& spoken, std::ostream* out)
+{
+    *out << spoken.Presses << " on " << spoken.Words;
+}
+
+class Announced : public GameFixture, public testing::WithParamInterface<Spoken> {};
+
+TEST_P(Announced, AfterEachAction)
+{
+    Start(GetParam().Words);
+    Press(GetParam().Presses);
+    EXPECT_EQ(Lexivor->Announcement(), GetParam().Said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreenReader, Announced,
+    testing::Values(Spoken{"HitSpellsThePattern", "cab\n", "C", "C, blank, blank. Turns left 8. Score 5."},
+                    Spoken{"MissNamesTheLetter", "cab\n", "X", "X missed. Turns left 7. Score -10."},
+                    Spoken{"StoredCaseIsSpokenAsShown", "Paris\n", "AP",
+                           "P, a, blank, blank, blank. Turns left 8. Score 10."},
+                    Spoken{"SolvedSaysTheWord", "cab\n", "XCAB", "CAB solved. Score 120."},
+                    Spoken{"LostKeepsTheWordHidden", "cab\n", "DEFGHIJK", "K missed. No turns left. Score -80."},
+                    Spoken{"GiveUpSaysTheWord", "cab\n", "C!", "The word was CAB. Score 0."},
+                    Spoken{"NextSaysTheNumberAndLength", "cab\nab\n", "C!!", "Word No. 2. 2 characters. Turns left 8."},
+                    Spoken{"OneCharacter", "cab\nx\n", "C!!", "Word No. 2. 1 character. Turns left 8."},
+                    Spoken{"DryListGivesAnEmptyWord", "cab\n", "C!!", "Word No. 2. 0 characters. Turns left 8."}),
+    [](const auto& info) { return info.param.Name; });
+
 using Game = GameFixture;
 
 TEST_F(Game, StartsWithWordOneAsDashes)

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/Announcer.h"
 #include "platform/Ansi.h"
 #include "platform/Forms.h"
 
@@ -59,6 +60,7 @@ TApplication::TApplication() : m_qt(std::make_unique<QApplication>(QtArgc, QtArg
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexivor.lexivor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LEXIVOR_VERSION));
     QApplication::setWindowIcon(WindowIcon());
+    TAnnouncer::InstallAccessibility();
     // The game asks for the faces it was designed with; these have the same metrics and are free.
     // The window's face travels inside the executable, so no system font can change its look.
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/comic-relief-latin-400-normal.woff"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Announcer.h"
 #include "platform/Controls.h"
 
 #include <QWidget>
@@ -34,6 +35,10 @@ public:
     // top-left corner stays where it is.
     void ScaleBy(int M, int D);
 
+    // Tells a screen reader, if one is running, what the player's last action did.
+    void Announce(const std::string& Text) { m_announcer.Announce(Text); }
+    const std::string& Announcement() const { return m_announcer.Last(); }
+
     TNotifyEvent OnCreate;
     // Runs OnCreate once the window is built; a failure there is shown, and the window still opens.
     void AfterConstruction();
@@ -51,6 +56,7 @@ private:
     TButton* FocusedButton() const;
 
     std::string m_caption;
+    TAnnouncer m_announcer{this};
 };
 
 class TScreen {
