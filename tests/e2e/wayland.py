@@ -41,7 +41,9 @@ with XServer(1024, 768) as x, tempfile.TemporaryDirectory() as runtime:
                     found = re.search(r"window id (\d+)", f.read())
                     return found and found.group(1)
         wait_for(output_window, "weston output window")
-        output = output_window()
+        # Weston's window takes the X focus first: taken later, weston would move the keyboard off
+        # the game and back, and a key could arrive while the game is not yet active again.
+        x.run("xdotool", "windowfocus", "--sync", output_window())
         protocol = os.path.join(runtime, "wayland.log")
         wayland = {"XDG_RUNTIME_DIR": runtime, "WAYLAND_DISPLAY": "lexivor", "QT_QPA_PLATFORM": "wayland",
                    "WAYLAND_DEBUG": "1",
@@ -51,8 +53,8 @@ with XServer(1024, 768) as x, tempfile.TemporaryDirectory() as runtime:
                 with open(protocol) as f:
                     return f.read()
             wait_for(lambda: 'set_app_id("org.lexivor.lexivor")' in said(), "app id")
-            wait_for(lambda: re.search(r"wl_keyboard@\d+\.enter\(", said()), "keyboard focus on the mapped window")
-            x.run("xdotool", "windowfocus", "--sync", output)
+            # Mapped, given the keyboard, then told it is active.
+            wait_for(lambda: re.search(r"wl_keyboard@\d+\.enter\([\s\S]*ack_configure", said()), "activation")
             x.run("xdotool", "key", "Escape")
             assert game.exit_code() == 0
     finally:
