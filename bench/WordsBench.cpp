@@ -6,8 +6,8 @@
 //
 // The generated lists are cached in the temporary folder as lexivor-bench-<lines>.lst.
 
-#include "File.h"
-#include "platform/StringList.h"
+#include "game/File.h"
+#include "toolkit/base/StringList.h"
 
 #include <benchmark/benchmark.h>
 

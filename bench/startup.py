@@ -17,6 +17,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from wordlists import write_huge_list  # noqa: E402
 from xsession import XServer  # noqa: E402
 from Xlib import X, display, protocol  # noqa: E402
 
@@ -51,13 +52,10 @@ def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
     work = tempfile.mkdtemp(prefix="lexivor-startup-")
     try:
-        shutil.copy(os.path.join(build, "main", "lexivor"), work)
-        chunk = b"abcdefghi\n" * 104858
-        with open(os.path.join(work, "words.lst"), "wb") as f:
-            for _ in range(1024):
-                f.write(chunk)
+        shutil.copy(os.path.join(build, "lexivor"), work)
+        write_huge_list(os.path.join(work, "words.lst"))
         programs = {
-            "lexivor, bundled list": [os.path.join(build, "main", "lexivor")],
+            "lexivor, bundled list": [os.path.join(build, "lexivor")],
             "bare Qt window": [os.path.join(build, "bench", "lexivor_bare_window")],
             "lexivor, 1 GiB list": [os.path.join(work, "lexivor")],
         }

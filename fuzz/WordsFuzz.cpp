@@ -3,9 +3,10 @@
 //
 // Input: two bytes giving the length of the word list, the list, then one byte per move.
 
-#include "MainUnit.h"
-#include "platform/Application.h"
-#include "platform/Ticks.h"
+#include "game/Identity.h"
+#include "game/MainUnit.h"
+#include "toolkit/base/Ticks.h"
+#include "toolkit/widgets/Application.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +112,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static TApplication application;
+    SetUpIdentity();
     // The list is rewritten for every input: keep it in memory where there is a tmpfs for that.
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
@@ -131,11 +133,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) {
         return 0;
     }
-    const std::size_t listSize = (data[0] | data[1] << 8) % (size - 1);
+    const std::size_t listSize = (data[0] | std::size_t{data[1]} << 8) % (size - 1);
     std::ofstream(ListPath, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data + 2), static_cast<std::streamsize>(listSize));
     Words.Load(ListPath);
-    Tick = listSize * 7919u;
+    Tick = static_cast<std::uint32_t>(listSize * 7919u);
 
     const std::size_t lines = Words.List->Count();
     WordOver = true;

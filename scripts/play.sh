@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh play
 cmake -S . -B build/game -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIVOR_TESTS=OFF >/dev/null
 cmake --build build/game -j "$(nproc)"
-exec build/game/main/lexivor
+exec build/game/lexivor

@@ -14,7 +14,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-cp build/release/main/lexivor "$work/"
+cp build/release/lexivor "$work/"
 printf 'question\n' >"$work/words.lst"
 
 Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp >"$work/display" 2>/dev/null &

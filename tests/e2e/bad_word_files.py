@@ -7,6 +7,7 @@ import subprocess
 import sys
 import time
 
+from wordlists import write_huge_list
 from xsession import Game, XServer
 
 executable = sys.argv[1]
@@ -17,16 +18,6 @@ def write(data):
         with open(path, "wb") as f:
             f.write(data)
     return make
-
-
-def huge_list(path):
-    # 1 GiB: about 107 million words of nine letters.
-    chunk = b"abcdefghi\n" * (1 << 20 // 10 + 1)
-    with open(path, "wb") as f:
-        written = 0
-        while written < 1 << 30:
-            f.write(chunk)
-            written += len(chunk)
 
 
 CASES = [  # name, how to make words.lst, whether it can be read
@@ -42,7 +33,7 @@ CASES = [  # name, how to make words.lst, whether it can be read
     ("random bytes", write(random.Random(6).randbytes(1 << 16)), True),
     ("one line of 1 MiB", write(b"x" * (1 << 20)), True),
     ("one line of 40,000 letters", write(b"b" * 40000), True),
-    ("1 GiB list", huge_list, True),
+    ("1 GiB list", write_huge_list, True),
 ]
 
 with XServer() as x:

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <cstddef>
-
-// Upper-casing of Windows-1252 text in place: a-z, the accented letters from 0xE0 to 0xFE
-// (except the division sign 0xF7) and the four letters that code page keeps below 0xA0
-// (s, oe, z with caron and y with diaeresis). Every other byte is left alone.
-std::size_t CharUpperBuffA(char* Text, std::size_t Length);

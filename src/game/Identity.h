@@ -1,0 +1,5 @@
+#pragma once
+
+// Tells the toolkit who the game is: its name, desktop entry, version, icon and faces. To be
+// called once the application object exists, before any window is made.
+void SetUpIdentity();

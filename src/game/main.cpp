@@ -1,0 +1,17 @@
+#include "game/Identity.h"
+#include "game/MainUnit.h"
+#include "toolkit/widgets/Application.h"
+
+// The game reads no command line: Qt is given only a placeholder name.
+int main()
+{
+    TApplication application;
+    try {
+        SetUpIdentity();
+        Application->CreateForm(Lexivor);
+        Application->Run();
+    } catch (const Exception& e) {
+        Application->ShowException(e);
+    }
+    return 0;
+}

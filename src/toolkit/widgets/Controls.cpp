@@ -1,0 +1,234 @@
+#include "toolkit/widgets/Controls.h"
+
+#include "toolkit/base/Text.h"
+#include "toolkit/widgets/Ansi.h"
+#include "toolkit/widgets/Application.h"
+#include "toolkit/widgets/Forms.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+QFont ToQFont(const TFont& Font)
+{
+    QFont font(ToQString(Font.Name));
+    font.setPixelSize(std::max(1, Font.Height < 0 ? -Font.Height : Font.Height));
+    font.setBold(Font.Bold);
+    return font;
+}
+
+void AddFontResource(const std::string& Resource)
+{
+    QFontDatabase::addApplicationFont(QString::fromStdString(Resource));
+}
+
+void SubstituteFont(const std::string& Face, const std::string& Substitute)
+{
+    QFont::insertSubstitution(ToQString(Face), ToQString(Substitute));
+}
+
+int ScaleValue(int Value, int M, int D)
+{
+    const long long n = static_cast<long long>(Value) * M;
+    const long long d = D;
+    const long long magnitude = (2 * (n < 0 ? -n : n) + d) / (2 * d);
+    return static_cast<int>(n < 0 ? -magnitude : magnitude);
+}
+
+QFont ScaleFont(const QFont& Font, int M, int D, int PixelsPerInch)
+{
+    const int height = -Font.pixelSize();
+    const int points = ScaleValue(-height, 72, PixelsPerInch);
+    const int scaledHeight = -ScaleValue(ScaleValue(points, M, D), PixelsPerInch, 72);
+    QFont font = Font;
+    font.setPixelSize(std::max(1, -scaledHeight));
+    return font;
+}
+
+void TControl::ScaleBy(int M, int D, int PixelsPerInch)
+{
+    const int left = ScaleValue(Left(), M, D);
+    const int top = ScaleValue(Top(), M, D);
+    const int right = ScaleValue(Left() + Width(), M, D);
+    const int bottom = ScaleValue(Top() + Height(), M, D);
+    SetBounds(left, top, right - left, bottom - top);
+    if (m_widget.testAttribute(Qt::WA_SetFont)) {
+        m_widget.setFont(ScaleFont(m_widget.font(), M, D, PixelsPerInch));
+    }
+}
+
+void TControl::SetBounds(int Left, int Top, int Width, int Height)
+{
+    m_widget.setGeometry(Left, Top, Width, Height);
+}
+
+void TControl::SetCaption(const std::string& Caption)
+{
+    m_caption = Caption;
+    CaptionChanged();
+}
+
+void TControl::SetEnabled(bool Enabled)
+{
+    // Qt would hand the focus on to the next control; the game wants it left with the window,
+    // with no control focused, until Tab or a click puts it on a button again.
+    if (!Enabled && m_widget.window()->focusWidget() == &m_widget) {
+        m_widget.window()->setFocus(Qt::OtherFocusReason);
+    }
+    m_widget.setEnabled(Enabled);
+}
+
+TButton::TButton(TForm* Owner) : QPushButton(Owner), TControl(static_cast<QWidget&>(*this))
+{
+    setAutoDefault(false);
+    SetTabStop(true);
+    connect(this, &QPushButton::clicked, this, [this] {
+        Dispatch([this] {
+            if (OnClick) {
+                OnClick(this);
+            }
+        });
+    });
+}
+
+void TButton::Click()
+{
+    click();
+}
+
+char TButton::Mnemonic() const
+{
+    const std::string& caption = Caption();
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (caption[i + 1] != '&') {
+                return UpperAscii(caption[i + 1]);
+            }
+            ++i;
+        }
+    }
+    return 0;
+}
+
+void TButton::CaptionChanged()
+{
+    setText(ToQString(Caption()));
+}
+
+void TButton::initStyleOption(QStyleOptionButton* Option) const
+{
+    QPushButton::initStyleOption(Option);
+    if (hasFocus()) {
+        Option->state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        Option->features |= QStyleOptionButton::DefaultButton;
+    }
+}
+
+void TButton::SetTabOrder(int TabOrder)
+{
+    m_tabOrder = TabOrder;
+    if (!parentWidget()) {
+        return;
+    }
+    auto buttons = parentWidget()->findChildren<TButton*>(Qt::FindDirectChildrenOnly);
+    buttons.removeIf([](const TButton* button) { return !button->TabStop(); });
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const TButton* a, const TButton* b) { return a->TabOrder() < b->TabOrder(); });
+    for (qsizetype i = 1; i < buttons.size(); ++i) {
+        QWidget::setTabOrder(buttons[i - 1], buttons[i]);
+    }
+}
+
+TLabel::TLabel(TForm* Owner) : QLabel(Owner), TControl(static_cast<QWidget&>(*this))
+{
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TLabel::SetAlignment(TAlignment Alignment)
+{
+    m_alignment = Alignment;
+    update();
+}
+
+void TLabel::SetAutoSize(bool AutoSize)
+{
+    m_autoSize = AutoSize;
+    AdjustBounds();
+}
+
+int TLabel::DrawFlags() const
+{
+    const int horizontal = m_alignment == TAlignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    return horizontal | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), DrawFlags(), ToQString(Caption()));
+}
+
+void TLabel::changeEvent(QEvent* Event)
+{
+    QLabel::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange) {
+        AdjustBounds();
+    }
+}
+
+void TLabel::CaptionChanged()
+{
+    // What a screen reader reads: the text as shown, without the mnemonic markers.
+    const QString shown = ToQString(StripMnemonics(Caption()));
+    setText(shown);
+    setAccessibleName(shown);
+    AdjustBounds();
+    update();
+}
+
+void TLabel::AdjustBounds()
+{
+    if (!m_autoSize) {
+        return;
+    }
+    const QSize extent = fontMetrics().size(DrawFlags(), ToQString(Caption()));
+    SetBounds(Left(), Top(), extent.width(), extent.height());
+}
+
+TBevel::TBevel(TForm* Owner) : QWidget(Owner), TControl(static_cast<QWidget&>(*this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TBevel::SetStyle(TBevelStyle Style)
+{
+    m_style = Style;
+    update();
+}
+
+void TBevel::paintEvent(QPaintEvent*)
+{
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor highlight = palette().color(QPalette::Light);
+    const bool lowered = m_style == TBevelStyle::Lowered;
+    // Drawn in whole device pixels: a 1-pixel pen line on a scaled screen comes out thinner on
+    // the top and left than on the bottom and right, and so does a fill at a ratio of 1.5.
+    const qreal ratio = devicePixelRatioF();
+    const int line = std::max(1, qRound(ratio));
+    const int right = qRound(width() * ratio) - line;
+    const int bottom = qRound(height() * ratio) - line;
+    QPainter painter(this);
+    painter.scale(1 / ratio, 1 / ratio);
+    const QColor topLeft = lowered ? shadow : highlight;
+    painter.fillRect(0, 0, right + line, line, topLeft);
+    painter.fillRect(0, 0, line, bottom + line, topLeft);
+    const QColor bottomRight = lowered ? highlight : shadow;
+    painter.fillRect(0, bottom, right + line, line, bottomRight);
+    painter.fillRect(right, 0, line, bottom + line, bottomRight);
+}

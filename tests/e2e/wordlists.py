@@ -1,0 +1,14 @@
+"""Word lists that the end-to-end tests and the start-up benchmark make."""
+
+GIB = 1 << 30
+
+
+def write_huge_list(path):
+    """1 GiB of nine-letter words, about 107 million lines, written 1 MiB at a time."""
+    line = b"abcdefghi\n"
+    chunk = line * ((1 << 20) // len(line))
+    with open(path, "wb") as f:
+        written = 0
+        while written < GIB:
+            f.write(chunk)
+            written += len(chunk)

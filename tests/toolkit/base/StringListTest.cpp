@@ -1,0 +1,237 @@
+#include "TempDir.h"
+
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/StringList.h"
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace std::string_literals;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+Lines Contents(const TStringList& list)
+{
+    Lines lines;
+    for (std::size_t i = 0; i < list.Count(); ++i) {
+        lines.push_back(list[i]);
+    }
+    return lines;
+}
+
+Lines LoadBytes(const std::string& bytes)
+{
+    TempDir dir;
+    TStringList list;
+    list.LoadFromFile(dir.Write("words.lst", bytes));
+    return Contents(list);
+}
+
+// The line rules written the slow, obvious way, to check the fast loader against.
+Lines SplitSlowly(const std::string& bytes)
+{
+    const std::string text = bytes.substr(0, bytes.find('\0'));
+    Lines lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            line += text[i];
+        }
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct SplitCase {
+    const char* Name;
+    std::string Bytes;
+    Lines Expected;
+};
+
+void PrintTo(const SplitCase& split, std::ostream* out)
+{
+    *out << testing::PrintToString(split.Bytes);
+}
+
+class LineSplitting : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(LineSplitting, GivesOneEntryPerLine)
+{
+    EXPECT_EQ(LoadBytes(GetParam().Bytes), GetParam().Expected);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, LineSplitting, testing::Values(
+    SplitCase{"CrLfCrLf", "cat\r\ndog\rbird\nfish", {"cat", "dog", "bird", "fish"}},
+    SplitCase{"EmptyLineInside", "cat\n\ndog\n", {"cat", "", "dog"}},
+    SplitCase{"OnlyCrLf", "\r\n", {""}},
+    SplitCase{"TwoCrLf", "cat\r\n\r\n", {"cat", ""}},
+    SplitCase{"LfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
+    SplitCase{"CrCrIsTwoBreaks", "a\r\rb\r", {"a", "", "b"}},
+    SplitCase{"NulEndsText", "cat\0dog"s, {"cat"}},
+    SplitCase{"NulEndsItsLine", "cat\ndo\0g\nbird"s, {"cat", "do"}},
+    SplitCase{"LeadingNul", "\0cat\n"s, {}},
+    SplitCase{"Empty", "", {}},
+    SplitCase{"NoFinalBreak", "cat", {"cat"}},
+    SplitCase{"BlanksAndDuplicatesKept", " cat \ncat\ncat", {" cat ", "cat", "cat"}},
+    SplitCase{"ByteOrderMarkKept", "\xEF\xBB\xBFword\n", {"\xEF\xBB\xBFword"}},
+    SplitCase{"Utf16StopsAtFirstNul", "\xFF\xFE" "c\0a\0t\0"s, {"\xFF\xFE" "c"}},
+    SplitCase{"HighBytesAreText", "\x80\x81\xFF\n\x7F", {"\x80\x81\xFF", "\x7F"}}),
+    [](const auto& row) { return row.param.Name; });
+// clang-format on
+
+// The loader scans 16 bytes at a time; breaks, CR LF pairs and NULs at every offset around
+// those blocks must split exactly like the plain rules.
+TEST(StringList, MatchesThePlainLineRulesOnRandomText)
+{
+    std::mt19937 random(20261215);
+    const char alphabet[] = {'a', 'b', '\r', '\n', '\r', '\n', '\0'};
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes(random() % 80, 'x');
+        for (char& c : bytes) {
+            const auto pick = random() % (round % 2 ? 7 : 6); // half the texts hold no NUL
+            c = alphabet[pick];
+        }
+        ASSERT_EQ(LoadBytes(bytes), SplitSlowly(bytes)) << testing::PrintToString(bytes);
+    }
+}
+
+TEST(StringList, KeepsAVeryLongLineWhole)
+{
+    const std::string line(1 << 20, 'q');
+    EXPECT_EQ(LoadBytes("a\n" + line + "\r\nz"), (Lines{"a", line, "z"}));
+}
+
+TEST(StringList, DeleteMovesTheLaterEntriesDown)
+{
+    std::string bytes;
+    Lines expected;
+    for (int i = 0; i < 200; ++i) { // several 64-entry blocks of the index
+        bytes += "w" + std::to_string(i) + "\n";
+        expected.push_back("w" + std::to_string(i));
+    }
+    TempDir dir;
+    TStringList list;
+    list.LoadFromFile(dir.Write("words.lst", bytes));
+    std::mt19937 random(7);
+    while (!expected.empty()) {
+        const std::size_t i = random() % expected.size();
+        list.Delete(i);
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(i));
+        ASSERT_EQ(Contents(list), expected);
+    }
+}
+
+TEST(StringList, IndexOutOfRangeThrowsInsteadOfReadingPastTheEnd)
+{
+    TStringList list;
+    EXPECT_THROW(list[0], Exception);
+    EXPECT_THROW(list.Delete(0), Exception);
+}
+
+TEST(StringList, SortedOrdersByBytesAndKeepsDuplicates)
+{
+    TempDir dir;
+    TStringList list;
+    list.LoadFromFile(dir.Write("words.lst", "pear\napple\n\xE9t\xE9\napple\nPear"));
+    list.Delete(0);
+    list.SetSorted(true);
+    EXPECT_EQ(Contents(list), (Lines{"Pear", "apple", "apple", "\xE9t\xE9"}));
+    list.LoadFromFile(dir.Write("more.lst", "b\na"));
+    EXPECT_EQ(Contents(list), (Lines{"a", "b"}));
+}
+
+// Each of these names must fail to open at once, never block or read for ever, and leave what
+// the list held before untouched.
+class OpenFailure : public testing::TestWithParam<const char*> {
+protected:
+    std::string Make(const std::string& kind)
+    {
+        const std::string path = (m_dir.Path() / kind).string();
+        if (kind == "directory") {
+            mkdir(path.c_str(), 0700);
+        } else if (kind == "fifo") {
+            mkfifo(path.c_str(), 0600);
+        } else if (kind == "device") {
+            symlink("/dev/zero", path.c_str());
+        } else if (kind == "dangling-link") {
+            symlink((m_dir.Path() / "nowhere").c_str(), path.c_str());
+        } else if (kind == "link-loop") {
+            symlink(path.c_str(), path.c_str());
+        } else if (kind == "socket") {
+            m_socket = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            path.copy(address.sun_path, sizeof address.sun_path - 1);
+            bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        return path;
+    }
+    void TearDown() override
+    {
+        if (m_socket >= 0) {
+            close(m_socket);
+        }
+    }
+
+    TempDir m_dir;
+    int m_socket = -1;
+};
+
+TEST_P(OpenFailure, RaisesCannotOpenAndKeepsTheList)
+{
+    TStringList list;
+    list.LoadFromFile(m_dir.Write("old.lst", "kept\nwords"));
+    const std::string name = Make(GetParam());
+    try {
+        list.LoadFromFile(name);
+        FAIL() << "no exception";
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file " + name);
+    }
+    EXPECT_EQ(Contents(list), (Lines{"kept", "words"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OpenFailure,
+                         testing::Values("missing", "directory", "fifo", "device", "socket", "dangling-link",
+                                         "link-loop"),
+                         [](const auto& row) {
+                             std::string name = row.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST(StringList, ReadErrorAfterOpeningLeavesTheListAsItWas)
+{
+    TempDir dir;
+    TStringList list;
+    list.LoadFromFile(dir.Write("old.lst", "kept"));
+    // Opens as a regular file, then fails to read: nothing is mapped at address 0.
+    EXPECT_THROW(list.LoadFromFile("/proc/self/mem"), EReadError);
+    EXPECT_EQ(Contents(list), Lines{"kept"});
+}
+
+TEST(StringList, ReadsFilesThatReportNoSize)
+{
+    TStringList list;
+    list.LoadFromFile("/proc/self/status");
+    ASSERT_GT(list.Count(), 5u);
+    EXPECT_EQ(list[0].rfind("Name:", 0), 0u);
+}
+
+} // namespace
