@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Lexivor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for the game's start-up: a Qt 6 Widgets window with one button and nothing else.
 #include <QApplication>
 #include <QPushButton>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Lexivor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading and drawing from word lists of 10 thousand to 110 million lines, each load side by side
 // with the floor it cannot beat: reading the same file and counting its LFs with memchr.
 //

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up cost of the game against the toolkit's floor, measured side by side in one run.
 
     dbus-run-session -- /usr/bin/python3 bench/startup.py build/release [runs]

@@ -1,9 +1,14 @@
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cpack -G DEB: a Debian package whose library dependencies dpkg-shlibdeps reads off the binary.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lexivor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Lexivor developers")
-set(CPACK_PACKAGE_CONTACT "The Lexivor developers <developers@lexivor.org>")
+# Debian wants a maintainer; we have no address to give, so the field names us only.
+set(CPACK_PACKAGE_CONTACT "The Lexivor developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-guessing game: find the hidden word letter by letter")
 set(CPACK_PACKAGE_DESCRIPTION "A hidden word shows as dashes; guess its letters with the 26 letter\n\
 buttons or the keyboard. Hits score, misses cost turns, and the score runs\n\

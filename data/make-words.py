@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Rebuilds words.lst from Debian's wamerican-small word list (SCOWL size 35).
 
     apt-get install wamerican-small

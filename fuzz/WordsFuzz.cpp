@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Lexivor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: arbitrary bytes as a word list, every word drawn and played through the
 // rules with arbitrary moves, checking after each move what must always hold.
 //

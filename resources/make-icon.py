@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the game's icon, a loop of yellow rope with a black outline whose end runs off to the
 upper right, on a transparent background, from one design:
 

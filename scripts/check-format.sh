@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails, naming the files, when a tracked C++ source differs from what .clang-format makes of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

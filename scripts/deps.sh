@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, from Debian's archive only, whatever this machine still lacks for one of the jobs
 # below. Packages already present are not touched, so a second run does nothing.
 #   scripts/deps.sh play   compiler, Qt 6 and the word's face (the window's is built in)
@@ -11,7 +16,7 @@ play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file
-      valgrind clang libclang-rt-14-dev weston qt6-wayland orca)
+      valgrind clang libclang-rt-14-dev weston qt6-wayland orca reuse)
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Remakes docs/screenshot.png: the game on a 640 pixel screen in Xvfb, a word half played.
 # Re-run it whenever the window's look changes.
 set -euo pipefail

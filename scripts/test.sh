@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, then builds and runs every test twice: as
-# released, and with AddressSanitizer and UndefinedBehaviorSanitizer. Then it fuzzes the word
-# list and the rules for a short while with clang's libFuzzer. Benchmarks are built, not run.
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs what is missing, checks the formatting and the licence notes, then builds and runs
+# every test twice: as released, and with AddressSanitizer and UndefinedBehaviorSanitizer. Then
+# it fuzzes the word list and the rules for a short while with clang's libFuzzer. Benchmarks are
+# built, not run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
 scripts/check-format.sh
+# Every file says who holds its copyright and under which licence.
+reuse lint --quiet || { reuse lint | tail -n 20; exit 1; }
 
 jobs=$(nproc)
 for variant in release asan; do

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Lexivor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <filesystem>

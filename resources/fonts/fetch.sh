@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the window's face, Comic Relief, once from the npm registry and keeps the two files the
 # game needs beside this script: the regular weight, in its latin and latin-ext subsets, which
 # together hold every letter of Windows-1252. The build never runs this; the files are kept.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Lexivor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/Identity.h"
 #include "game/MainUnit.h"
 #include "toolkit/widgets/Application.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Whatever lies at words.lst, the game either plays or says it cannot open the file and then
 opens; it never hangs, spins or crashes, and it ends with exit code 0."""
 import os

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """File names are UTF-8 bytes: the error box that a missing word list raises is titled with the
 executable's name as the player reads it, whatever folder the game lies in."""
 import sys

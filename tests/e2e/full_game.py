@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A whole session, scripted: hits and misses, a win, a loss, Give Up, Next until the list runs
 dry, Quit. Run as it is on the instrumented build, and under valgrind with --valgrind."""
 import os

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """An installed copy, started through its link in the games folder, finds the word list in its
 private folder, shows word 1 and quits with exit code 0."""
 import sys

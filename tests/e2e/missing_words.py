@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Without words.lst the error box comes first; once it is closed the window opens unscaled and
 plays on, with Give Up taking the first focus."""
 import subprocess

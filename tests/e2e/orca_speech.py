@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A blind player hears every outcome: Orca, the screen reader, runs on the accessibility bus and
 writes what it would speak to its debug log; after each real key press the expected phrase must
 follow the key's echo there. Without words.lst, Orca reads the error box."""

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The game runs natively on Wayland: under weston its window maps with the game's app id, takes
 the keyboard, and Esc ends the game with exit code 0. Weston runs nested in Xvfb, since that is
 the backend that has a keyboard for xdotool to type on."""

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window offers the task bar icons from 16 to 64 pixels, so none is scaled up at scale 1 or 2."""
 import sys
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A real X server for one test, and the game running in it.
 
 Run the test inside dbus-run-session, so nothing talks to the user's own session bus.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package and checks its metadata and contents, validates the desktop files,
 # then runs the game end to end from a staged `cmake --install` and from the unpacked package.
 #   check_package.sh BUILD_DIR SOURCE_DIR
@@ -28,14 +33,19 @@ for path in ./usr/lib/lexivor/lexivor ./usr/lib/lexivor/words.lst \
     ./usr/share/icons/hicolor/32x32/apps/org.lexivor.lexivor.png \
     ./usr/share/icons/hicolor/256x256/apps/org.lexivor.lexivor.png \
     ./usr/share/icons/hicolor/scalable/apps/org.lexivor.lexivor.svg \
-    ./usr/share/man/man6/lexivor.6; do
+    ./usr/share/man/man6/lexivor.6 ./usr/share/doc/lexivor/LICENSE ./usr/share/doc/lexivor/OFL-1.1.txt \
+    ./usr/share/doc/lexivor/LicenseRef-SCOWL.txt; do
     grep -qF -- "$path" <<<"$contents" || fail "package lacks $path"
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] || fail "Recommends $(dpkg-deb -f "$deb" Recommends)"
 
 dpkg-deb -x "$deb" "$work/unpacked"
 desktop-file-validate "$work/unpacked/usr/share/applications/org.lexivor.lexivor.desktop"
-appstreamcli validate --pedantic --no-net "$work/unpacked/usr/share/metainfo/org.lexivor.lexivor.metainfo.xml"
+metainfo="$work/unpacked/usr/share/metainfo/org.lexivor.lexivor.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$metainfo"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo lacks its project licence"
+! grep -rl 'lexivor\.org' "$work/unpacked" || fail "an invented address is in the package"
+[[ $(dpkg-deb -f "$deb" Maintainer) == "The Lexivor developers" ]] || fail "Maintainer $(dpkg-deb -f "$deb" Maintainer)"
 cmp "$work/unpacked/usr/lib/lexivor/words.lst" "$source/data/words.lst"
 
 DESTDIR="$work/staged" cmake --install "$build" --prefix /usr >/dev/null
