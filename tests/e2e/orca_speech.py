@@ -88,7 +88,8 @@ with XServer() as x, tempfile.TemporaryDirectory() as folder:
     orca = None
     try:
         orca = Orca(x, folder)
-        with Game(x, executable, b"cab\ncab\n") as game:
+        leaks = {"LSAN_OPTIONS": "suppressions=" + os.path.join(os.path.dirname(__file__), "lsan-screen-reader.supp")}
+        with Game(x, executable, b"cab\ncab\n", leaks) as game:
             x.run("xdotool", "windowfocus", "--sync", game.window)
             orca.hear("Lexivor - Word No. 1")
             for key, echo, outcome in SCRIPT:
@@ -99,7 +100,7 @@ with XServer() as x, tempfile.TemporaryDirectory() as folder:
             x.run("xdotool", "key", "Escape")
             assert game.exit_code() == 0
 
-        with Game(x, executable, None) as game:
+        with Game(x, executable, None, leaks) as game:
             box = x.run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^lexivor$")
             orca.hear("Cannot open file ")
             x.run("xdotool", "windowfocus", "--sync", box)
