@@ -11,7 +11,8 @@
 Each run starts a program in Xvfb and takes the time from just before exec to the X server's
 MapNotify for its window, then closes it as the close box would and reads its peak resident
 memory. The programs take turns: the game with the bundled list, a bare Qt 6 Widgets window with
-one button built in the same tree, and the game with a generated 1 GiB list.
+one button built in the same tree, and the game with a generated 1 GiB list; the time the 1 GiB
+list adds is set against `wc -l` reading the same file, timed in the same run.
 """
 import os
 import shutil
@@ -65,6 +66,7 @@ def main():
             "lexivor, 1 GiB list": [os.path.join(work, "lexivor")],
         }
         results = {name: [] for name in programs}
+        count_lines = []  # wc -l of the same 1 GiB list, the least any reading of it costs
         with XServer() as x:
             for name, command in programs.items():
                 measure(x, command)  # warm the caches once
@@ -73,6 +75,10 @@ def main():
                     if name.endswith("1 GiB list") and len(results[name]) >= 3:
                         continue
                     results[name].append(measure(x, command))
+                if len(count_lines) < 3:
+                    started = time.monotonic()
+                    subprocess.run(["wc", "-l", os.path.join(work, "words.lst")], check=True, capture_output=True)
+                    count_lines.append(time.monotonic() - started)
     finally:
         shutil.rmtree(work)
 
@@ -85,6 +91,10 @@ def main():
     game, bare = "lexivor, bundled list", "bare Qt window"
     print(f"\nlexivor / bare window: time {median(game, 0) / median(bare, 0):.3f} (goal <= 1.1), "
           f"memory {median(game, 1) / median(bare, 1):.3f} (goal <= 1.15)")
+    extra = median("lexivor, 1 GiB list", 0) - median(game, 0)
+    wc = statistics.median(count_lines)
+    print(f"1 GiB list: {1000 * extra:.1f} ms more to the window, wc -l {1000 * wc:.1f} ms: "
+          f"{extra / wc:.2f} (goal <= 1.5)")
 
 
 if __name__ == "__main__":

@@ -5,36 +5,43 @@
 #include "toolkit/base/StringList.h"
 
 #include "toolkit/base/Exceptions.h"
+#include "toolkit/base/LineScan.h"
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 using StringListDetail::Block;
 
 namespace {
 
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+// Each thread reads a chunk, then scans it while it is still in the cache.
+constexpr std::size_t Chunk = std::size_t{1} << 20;
+// Smaller files are read by one thread: a second would cost more than it saves.
+constexpr std::uint64_t TwoThreadsFrom = std::uint64_t{8} << 20;
+
 // Large blocks ask for transparent huge pages: where the first touch of each 4 KiB page is dear,
 // as on virtual machines, touching a large list page by page costs more than reading its file.
+// Below 64 MiB, getting and clearing huge pages costs more than it saves.
 template <class T> Block<T> Allocate(std::size_t count)
 {
-    constexpr std::size_t hugePage = std::size_t{2} << 20;
     const std::size_t bytes = std::max<std::size_t>(count * sizeof(T), 1);
     void* memory = nullptr;
-    if (bytes >= 2 * hugePage) {
-        memory = std::aligned_alloc(hugePage, (bytes + hugePage - 1) / hugePage * hugePage);
+    if (bytes >= 32 * HugePage) {
+        memory = std::aligned_alloc(HugePage, (bytes + HugePage - 1) / HugePage * HugePage);
         if (memory) {
             madvise(memory, bytes, MADV_HUGEPAGE);
         }
@@ -59,132 +66,92 @@ private:
     int m_fd;
 };
 
-struct Buffer {
-    Block<char> Data;
-    std::size_t Size = 0;
+// Reads Size bytes at Offset, retrying when a signal interrupts or fewer arrive; returns fewer
+// only at the end of the file.
+std::size_t ReadAt(int fd, char* into, std::size_t size, std::uint64_t offset, const std::string& fileName)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = pread(fd, into + done, size - done, static_cast<off_t>(offset + done));
+        if (got > 0) {
+            done += static_cast<std::size_t>(got);
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            throw EReadError("Cannot read file " + fileName + ": " + std::strerror(errno));
+        }
+    }
+    return done;
+}
+
+// A stretch of the file that one thread reads and scans. The file may change size while it is
+// read: End is where its bytes really ended.
+struct Part {
+    std::uint64_t Begin = 0;
+    std::uint64_t Planned = 0;
+    std::uint64_t End = 0;
+    LineScan::Scanner Scanner;
+    std::exception_ptr Failure;
 };
 
-// Reads up to Size bytes, retrying when a signal interrupts; 0 means the end of the file.
-std::size_t ReadSome(int fd, char* into, std::size_t size, const std::string& fileName)
+void ReadPart(int fd, char* text, Part& part, const std::string& fileName)
 {
-    for (;;) {
-        const ssize_t got = read(fd, into, size);
-        if (got >= 0) {
-            return static_cast<std::size_t>(got);
+    try {
+        std::uint64_t at = part.Begin;
+        while (at < part.Planned && !part.Scanner.MetNul()) {
+            const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(Chunk, part.Planned - at));
+            const std::size_t got = ReadAt(fd, text + at, want, at, fileName);
+            part.Scanner.Scan(text, at, at + got);
+            at += got;
+            if (got < want) {
+                break;
+            }
         }
-        if (errno != EINTR) {
-            throw EReadError("Cannot read file " + fileName + ": " + std::strerror(errno));
+        part.End = at;
+    } catch (...) {
+        part.Failure = std::current_exception();
+    }
+}
+
+// The second half of a large file goes to a helper thread, split on a huge page so that each
+// thread touches whole pages of its own. Where no thread can be had, the halves take turns.
+void ReadParts(int fd, char* text, std::vector<Part>& parts, const std::string& fileName)
+{
+    std::thread helper;
+    if (parts.size() > 1) {
+        try {
+            helper = std::thread(ReadPart, fd, text, std::ref(parts[1]), std::cref(fileName));
+        } catch (const std::system_error&) {
+        }
+    }
+    ReadPart(fd, text, parts[0], fileName);
+    if (helper.joinable()) {
+        helper.join();
+    } else if (parts.size() > 1) {
+        ReadPart(fd, text, parts[1], fileName);
+    }
+    for (const Part& part : parts) {
+        if (part.Failure) {
+            std::rethrow_exception(part.Failure);
         }
     }
 }
 
 // Only regular files are read: a folder, FIFO, socket or device would fail, block or never end.
 // O_NONBLOCK keeps the open itself from waiting for a FIFO's writer.
-Buffer ReadWholeFile(const std::string& fileName)
+int OpenRegularFile(const std::string& fileName, std::uint64_t& size)
 {
     const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         throw EFOpenError("Cannot open file " + fileName);
     }
-    FileHandle file(fd);
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
         throw EFOpenError("Cannot open file " + fileName);
     }
-
-    // Files under /proc report size 0 and a file may grow while it is read, so the stated size is
-    // only the first guess; the buffer grows if the file turns out longer.
-    std::size_t capacity = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 64 * 1024;
-    Buffer buffer{Allocate<char>(capacity), 0};
-    for (;;) {
-        if (buffer.Size == capacity) {
-            char probe;
-            if (ReadSome(fd, &probe, 1, fileName) == 0) {
-                break;
-            }
-            capacity *= 2;
-            auto bigger = Allocate<char>(capacity);
-            std::memcpy(bigger.get(), buffer.Data.get(), buffer.Size);
-            buffer.Data = std::move(bigger);
-            buffer.Data[buffer.Size++] = probe;
-            continue;
-        }
-        const std::size_t want = std::min<std::size_t>(capacity - buffer.Size, std::size_t{1} << 30);
-        const std::size_t got = ReadSome(fd, buffer.Data.get() + buffer.Size, want, fileName);
-        if (got == 0) {
-            break;
-        }
-        buffer.Size += got;
-    }
-    return buffer;
-}
-
-// Number of line breaks: every LF, and every CR that is not the first half of CR LF.
-std::size_t CountBreaks(const char* text, std::size_t size)
-{
-    std::size_t count = 0;
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i zero = _mm_setzero_si128();
-    while (i + 17 <= size) {
-        // Byte counters overflow after 255 rounds, so fold them into 64 bits before that.
-        __m128i counters = zero;
-        for (int round = 0; round < 255 && i + 17 <= size; ++round, i += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 1));
-            const __m128i isBreak = _mm_or_si128(_mm_cmpeq_epi8(bytes, lf),
-                                                 _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(bytes, cr)));
-            counters = _mm_sub_epi8(counters, isBreak);
-        }
-        const __m128i sums = _mm_sad_epu8(counters, zero);
-        count += static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
-                 static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
-    }
-#endif
-    for (; i < size; ++i) {
-        count += text[i] == '\n' || (text[i] == '\r' && (i + 1 == size || text[i + 1] != '\n'));
-    }
-    return count;
-}
-
-// Writes the start offset of every line, in order.
-template <class Offset> void FindStarts(const char* text, std::size_t size, Offset* starts)
-{
-    std::size_t start = 0;
-    std::size_t line = 0;
-    auto atBreak = [&](std::size_t at) {
-        if (at < start) {
-            return; // the LF of a CR LF already taken
-        }
-        starts[line++] = static_cast<Offset>(start);
-        start = at + 1;
-        if (text[at] == '\r' && at + 1 < size && text[at + 1] == '\n') {
-            start = at + 2;
-        }
-    };
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    for (; i + 16 <= size; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        auto mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr))));
-        for (; mask != 0; mask &= mask - 1) {
-            atBreak(i + static_cast<std::size_t>(std::countr_zero(mask)));
-        }
-    }
-#endif
-    for (; i < size; ++i) {
-        if (text[i] == '\n' || text[i] == '\r') {
-            atBreak(i);
-        }
-    }
-    if (start < size) {
-        starts[line] = static_cast<Offset>(start);
-    }
+    size = static_cast<std::uint64_t>(info.st_size);
+    return fd;
 }
 
 [[noreturn]] void ThrowIndexError(std::size_t index)
@@ -199,50 +166,119 @@ TStringList::~TStringList() = default;
 
 void TStringList::LoadFromFile(const std::string& FileName)
 {
-    Buffer file = ReadWholeFile(FileName);
-    const char* nul = static_cast<const char*>(std::memchr(file.Data.get(), '\0', file.Size));
-    const std::size_t textSize = nul ? static_cast<std::size_t>(nul - file.Data.get()) : file.Size;
-    const char* text = file.Data.get();
+    std::uint64_t size = 0;
+    FileHandle file(OpenRegularFile(FileName, size));
 
-    std::size_t lines = CountBreaks(text, textSize);
-    if (textSize > 0 && text[textSize - 1] != '\n' && text[textSize - 1] != '\r') {
-        ++lines;
+    // Files under /proc report size 0 and a file may grow while it is read, so the stated size
+    // only plans the reading; whatever follows is read after it.
+    std::size_t capacity = std::max<std::size_t>(static_cast<std::size_t>(size), 64 * 1024);
+    Block<char> text = Allocate<char>(capacity);
+    std::vector<Part> parts(size >= TwoThreadsFrom ? 2 : 1);
+    const std::uint64_t half = size / 2 / HugePage * HugePage;
+    parts[0].Planned = parts.size() > 1 ? half : size;
+    if (parts.size() > 1) {
+        char before = '\n';
+        ReadAt(file.Fd(), &before, 1, half - 1, FileName);
+        parts[1] = Part{half, size, 0, LineScan::Scanner(before), nullptr};
+    }
+    ReadParts(file.Fd(), text.get(), parts, FileName);
+
+    // The text runs on from part to part until a NUL or a part that ended early.
+    std::size_t used = 0;
+    while (used < parts.size()) {
+        const Part& part = parts[used++];
+        if (part.Scanner.MetNul() || part.End < part.Planned) {
+            break;
+        }
+    }
+    Part& last = parts[used - 1];
+    std::uint64_t end = last.End;
+    while (!last.Scanner.MetNul()) {
+        if (end == capacity) {
+            // Usually the file simply ends here: look before making room for more.
+            char next;
+            if (ReadAt(file.Fd(), &next, 1, end, FileName) == 0) {
+                break;
+            }
+            capacity *= 2;
+            Block<char> bigger = Allocate<char>(capacity);
+            std::memcpy(bigger.get(), text.get(), end);
+            text = std::move(bigger);
+        }
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(Chunk, capacity - end));
+        const std::size_t got = ReadAt(file.Fd(), text.get() + end, want, end, FileName);
+        if (got == 0) {
+            break;
+        }
+        last.Scanner.Scan(text.get(), end, end + got);
+        end += got;
+    }
+    const std::uint64_t textSize = last.Scanner.MetNul() ? last.Scanner.Nul() : end;
+
+    std::size_t blocks = 0;
+    for (std::size_t i = 0; i < used; ++i) {
+        parts[i].Scanner.Builder.Close();
+        blocks += parts[i].Scanner.Builder.Blocks.size();
     }
     Block<std::uint32_t> starts32;
     Block<std::uint64_t> starts64;
     if (textSize <= std::numeric_limits<std::uint32_t>::max()) {
-        starts32 = Allocate<std::uint32_t>(lines);
-        FindStarts(text, textSize, starts32.get());
+        starts32 = Allocate<std::uint32_t>(blocks);
     } else {
-        starts64 = Allocate<std::uint64_t>(lines);
-        FindStarts(text, textSize, starts64.get());
+        starts64 = Allocate<std::uint64_t>(blocks);
     }
-    LiveSet live;
-    live.Reset(lines);
+    Block<std::uint64_t> live = Allocate<std::uint64_t>(blocks);
+    Block<std::uint64_t> tree = Allocate<std::uint64_t>(blocks + 1);
+    std::size_t count = 0;
+    std::size_t block = 0;
+    tree[0] = 0;
+    for (std::size_t i = 0; i < used; ++i) {
+        std::vector<std::uint64_t> built = std::move(parts[i].Scanner.Builder.Blocks);
+        for (const std::uint64_t entry : built) {
+            const std::uint64_t start = entry >> 7;
+            const auto lines = static_cast<unsigned>(entry & 127);
+            if (starts32) {
+                starts32[block] = static_cast<std::uint32_t>(start);
+            } else {
+                starts64[block] = start;
+            }
+            live[block] = lines == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << lines) - 1;
+            tree[++block] = lines;
+            count += lines;
+        }
+    }
+    for (std::size_t i = 1; i <= blocks; ++i) {
+        const std::size_t parent = i + (i & (~i + 1));
+        if (parent <= blocks) {
+            tree[parent] += tree[i];
+        }
+    }
 
     // Nothing below can fail, so the list changes only once the whole file has been taken in.
-    m_text = std::move(file.Data);
-    m_textSize = textSize;
+    m_text = std::move(text);
+    m_textSize = static_cast<std::size_t>(textSize);
+    m_blocks = blocks;
     m_starts32 = std::move(starts32);
     m_starts64 = std::move(starts64);
     m_live = std::move(live);
-    if (m_sorted) {
-        Sort();
-    }
+    m_tree = std::move(tree);
+    m_count = count;
 }
 
-std::string_view TStringList::Line(std::size_t Line) const
+std::pair<std::size_t, unsigned> TStringList::Select(std::size_t Rank) const
 {
-    const char* begin = m_text.get() + Start(Line);
-    const std::size_t rest = m_textSize - Start(Line);
-    std::size_t length = rest;
-    if (const void* lf = std::memchr(begin, '\n', rest)) {
-        length = static_cast<std::size_t>(static_cast<const char*>(lf) - begin);
+    std::size_t block = 0;
+    for (std::size_t step = std::bit_floor(m_blocks); step != 0; step >>= 1) {
+        if (block + step <= m_blocks && m_tree[block + step] <= Rank) {
+            block += step;
+            Rank -= m_tree[block];
+        }
     }
-    if (const void* cr = std::memchr(begin, '\r', length)) {
-        length = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+    std::uint64_t bits = m_live[block];
+    for (; Rank != 0; --Rank) {
+        bits &= bits - 1;
     }
-    return {begin, length};
+    return {block, static_cast<unsigned>(std::countr_zero(bits))};
 }
 
 std::string TStringList::operator[](std::size_t Index) const
@@ -250,7 +286,13 @@ std::string TStringList::operator[](std::size_t Index) const
     if (Index >= Count()) {
         ThrowIndexError(Index);
     }
-    return std::string(Line(m_live.Select(Index)));
+    const auto [block, line] = Select(Index);
+    std::uint64_t start = BlockStart(block);
+    for (unsigned i = 0; i < line; ++i) {
+        start = LineScan::NextStart(m_text.get(), start, m_textSize);
+    }
+    const std::uint64_t end = LineScan::FindBreak(m_text.get(), start, m_textSize);
+    return std::string(m_text.get() + start, static_cast<std::size_t>(end - start));
 }
 
 void TStringList::Delete(std::size_t Index)
@@ -258,79 +300,17 @@ void TStringList::Delete(std::size_t Index)
     if (Index >= Count()) {
         ThrowIndexError(Index);
     }
-    m_live.Erase(m_live.Select(Index));
+    const auto [block, line] = Select(Index);
+    m_live[block] &= ~(std::uint64_t{1} << line);
+    for (std::size_t i = block + 1; i <= m_blocks; i += i & (~i + 1)) {
+        --m_tree[i];
+    }
+    --m_count;
 }
 
 void TStringList::SetSorted(bool Value)
 {
-    if (Value && !m_sorted) {
-        Sort();
+    if (Value) {
+        throw Exception("A sorted list is not supported");
     }
-    m_sorted = Value;
-}
-
-void TStringList::Sort()
-{
-    std::vector<std::size_t> order(Count());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = m_live.Select(i);
-    }
-    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return Line(a) < Line(b); });
-    auto reorder = [&order](auto& starts) {
-        auto sorted = Allocate<std::remove_reference_t<decltype(starts[0])>>(order.size());
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            sorted[i] = starts[order[i]];
-        }
-        starts = std::move(sorted);
-    };
-    if (m_starts32) {
-        reorder(m_starts32);
-    } else if (m_starts64) {
-        reorder(m_starts64);
-    }
-    m_live.Reset(order.size());
-}
-
-void TStringList::LiveSet::Reset(std::size_t Size)
-{
-    const std::size_t blocks = (Size + 63) / 64;
-    m_bits.assign(blocks, ~std::uint64_t{0});
-    if (Size % 64 != 0) {
-        m_bits.back() = (std::uint64_t{1} << (Size % 64)) - 1;
-    }
-    m_tree.assign(blocks + 1, 0);
-    for (std::size_t i = 1; i <= blocks; ++i) {
-        m_tree[i] += static_cast<std::uint64_t>(std::popcount(m_bits[i - 1]));
-        const std::size_t parent = i + (i & (~i + 1));
-        if (parent <= blocks) {
-            m_tree[parent] += m_tree[i];
-        }
-    }
-    m_count = Size;
-}
-
-std::size_t TStringList::LiveSet::Select(std::size_t Rank) const
-{
-    const std::size_t blocks = m_bits.size();
-    std::size_t block = 0;
-    for (std::size_t step = std::bit_floor(blocks); step != 0; step >>= 1) {
-        if (block + step <= blocks && m_tree[block + step] <= Rank) {
-            block += step;
-            Rank -= m_tree[block];
-        }
-    }
-    std::uint64_t bits = m_bits[block];
-    for (; Rank != 0; --Rank) {
-        bits &= bits - 1;
-    }
-    return block * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-}
-
-void TStringList::LiveSet::Erase(std::size_t Line)
-{
-    m_bits[Line / 64] &= ~(std::uint64_t{1} << (Line % 64));
-    for (std::size_t i = Line / 64 + 1; i < m_tree.size(); i += i & (~i + 1)) {
-        --m_tree[i];
-    }
-    --m_count;
 }

@@ -9,8 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
+#include <utility>
 
 namespace StringListDetail {
 struct FreeDeleter {
@@ -21,8 +20,10 @@ template <class T> using Block = std::unique_ptr<T[], FreeDeleter>;
 } // namespace StringListDetail
 
 // A list of byte strings loaded from a text file, built for word lists of any size: the file's
-// text is kept as one block with a start offset per line, and deleting an entry only marks it,
-// so loading costs little more than reading the file and every operation stays logarithmic.
+// text is kept as it was read, with a sparse index of blocks of up to 64 lines (a start offset, a
+// bit per line still in the list, and a Fenwick tree of how many are left), about 3% of the text.
+// Loading costs about as much as reading the file; finding or deleting "the i-th entry left" is
+// logarithmic, plus a scan of at most one block's 2 KiB.
 class TStringList {
 public:
     TStringList();
@@ -33,39 +34,26 @@ public:
     // left as it was.
     void LoadFromFile(const std::string& FileName);
 
-    std::size_t Count() const { return m_live.Count(); }
+    std::size_t Count() const { return m_count; }
     std::string operator[](std::size_t Index) const;
     void Delete(std::size_t Index);
 
-    // Sorting orders the entries by their bytes and keeps duplicates.
-    bool Sorted() const { return m_sorted; }
+    // The list keeps the file's order, duplicates included; it is never sorted.
+    bool Sorted() const { return false; }
     void SetSorted(bool Value);
 
 private:
-    // The line numbers of the file still in the list, with "the i-th one left" found in
-    // O(log n): a bit per line and a Fenwick tree over how many are left in each 64-line block.
-    class LiveSet {
-    public:
-        void Reset(std::size_t Size);
-        std::size_t Count() const { return m_count; }
-        std::size_t Select(std::size_t Rank) const;
-        void Erase(std::size_t Line);
-
-    private:
-        std::vector<std::uint64_t> m_bits;
-        std::vector<std::uint64_t> m_tree;
-        std::size_t m_count = 0;
-    };
-
-    std::uint64_t Start(std::size_t Line) const { return m_starts32 ? m_starts32[Line] : m_starts64[Line]; }
-    std::string_view Line(std::size_t Line) const;
-    void Sort();
+    std::uint64_t BlockStart(std::size_t Block) const { return m_starts32 ? m_starts32[Block] : m_starts64[Block]; }
+    // The block and the line within it of the entry of that rank among those left.
+    std::pair<std::size_t, unsigned> Select(std::size_t Rank) const;
 
     StringListDetail::Block<char> m_text;
     std::size_t m_textSize = 0;
-    // Offsets fit 32 bits for any file under 4 GiB, which halves the index of a large list.
+    std::size_t m_blocks = 0;
+    // Offsets fit 32 bits for any text under 4 GiB, which keeps the index small.
     StringListDetail::Block<std::uint32_t> m_starts32;
     StringListDetail::Block<std::uint64_t> m_starts64;
-    LiveSet m_live;
-    bool m_sorted = false;
+    StringListDetail::Block<std::uint64_t> m_live;
+    StringListDetail::Block<std::uint64_t> m_tree;
+    std::size_t m_count = 0;
 };

@@ -7,6 +7,7 @@
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/base/StringList.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -148,16 +149,85 @@ TEST(StringList, IndexOutOfRangeThrowsInsteadOfReadingPastTheEnd)
     EXPECT_THROW(list.Delete(0), Exception);
 }
 
-TEST(StringList, SortedOrdersByBytesAndKeepsDuplicates)
+TEST(StringList, IsNeverSorted)
 {
     TempDir dir;
     TStringList list;
-    list.LoadFromFile(dir.Write("words.lst", "pear\napple\n\xE9t\xE9\napple\nPear"));
-    list.Delete(0);
-    list.SetSorted(true);
-    EXPECT_EQ(Contents(list), (Lines{"Pear", "apple", "apple", "\xE9t\xE9"}));
-    list.LoadFromFile(dir.Write("more.lst", "b\na"));
-    EXPECT_EQ(Contents(list), (Lines{"a", "b"}));
+    list.SetSorted(false);
+    list.LoadFromFile(dir.Write("words.lst", "pear\napple\napple\n"));
+    EXPECT_FALSE(list.Sorted());
+    EXPECT_EQ(Contents(list), (Lines{"pear", "apple", "apple"}));
+    EXPECT_THROW(list.SetSorted(true), Exception);
+}
+
+// Text of lines of every length, short to longer than an index block's 2 KiB, ended by every
+// kind of break, written with the lines the plain rules make of it.
+std::string MixedText(std::mt19937& random, std::size_t bytes)
+{
+    const char* breaks[] = {"\n", "\r", "\r\n", "\n\r"};
+    std::string text;
+    while (text.size() < bytes) {
+        const std::size_t length = random() % 50 == 0 ? random() % 3000 : random() % 12;
+        for (std::size_t i = 0; i < length; ++i) {
+            text += static_cast<char>('a' + random() % 26);
+        }
+        text += breaks[random() % 4];
+    }
+    return text;
+}
+
+// The index against a plain list of the same lines, through deletions of single entries and of
+// runs long enough to empty whole blocks, with lines that run past a block's 2 KiB.
+TEST(StringList, IndexAgreesWithThePlainLinesThroughDeletions)
+{
+    std::mt19937 random(1215);
+    TempDir dir;
+    for (int round = 0; round < 4; ++round) {
+        const std::string text = MixedText(random, 60000);
+        Lines expected = SplitSlowly(text);
+        TStringList list;
+        list.LoadFromFile(dir.Write("words.lst", text));
+        ASSERT_EQ(Contents(list), expected);
+        while (!expected.empty()) {
+            const std::size_t at = random() % expected.size();
+            const std::size_t run = random() % 8 == 0 ? std::min<std::size_t>(150, expected.size() - at) : 1;
+            for (std::size_t i = 0; i < run; ++i) {
+                list.Delete(at);
+            }
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at),
+                           expected.begin() + static_cast<std::ptrdiff_t>(at + run));
+            ASSERT_EQ(list.Count(), expected.size());
+            for (int probe = 0; probe < 4 && !expected.empty(); ++probe) {
+                const std::size_t i = random() % expected.size();
+                ASSERT_EQ(list[i], expected[i]) << "entry " << i << " of " << expected.size();
+            }
+        }
+    }
+}
+
+// A large file is read in two halves, split on a 2 MiB boundary: a break pair or a NUL across
+// the split must come out as in one piece.
+TEST(StringList, HalvesReadApartJoinExactly)
+{
+    constexpr std::size_t split = std::size_t{4} << 20; // half of 9 MiB, down to 2 MiB pages
+    std::mt19937 random(4);
+    const std::string text = MixedText(random, (std::size_t{9} << 20) + 12345).substr(0, std::size_t{9} << 20);
+    const std::pair<const char*, std::string> seams[] = {
+        {"CR LF", "\r\n"}, {"LF CR", "\n\r"}, {"CR CR", "\r\r"}, {"letters", "ab"}, {"NUL after", "a\0"s},
+    };
+    TempDir dir;
+    for (const auto& [name, seam] : seams) {
+        std::string bytes = text;
+        bytes.replace(split - 1, 2, seam);
+        TStringList list;
+        list.LoadFromFile(dir.Write("words.lst", bytes));
+        ASSERT_EQ(Contents(list), SplitSlowly(bytes)) << name;
+    }
+    std::string early = text;
+    early[1000] = '\0';
+    TStringList list;
+    list.LoadFromFile(dir.Write("words.lst", early));
+    EXPECT_EQ(Contents(list), SplitSlowly(early)) << "a NUL in the first half ends the text";
 }
 
 // Each of these names must fail to open at once, never block or read for ever, and leave what

@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 The Lexivor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/base/LineScan.h"
+
+#include <bit>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace LineScan {
+
+namespace {
+
+// Where the LFs, CRs and NULs are among 64 bytes, a bit per byte.
+struct Masks {
+    std::uint64_t Lf, Cr, Nul;
+};
+
+[[gnu::always_inline]] inline Masks PortableWindow(const char* p)
+{
+    Masks m{0, 0, 0};
+    for (unsigned i = 0; i < 64; ++i) {
+        m.Lf |= std::uint64_t{p[i] == '\n'} << i;
+        m.Cr |= std::uint64_t{p[i] == '\r'} << i;
+        m.Nul |= std::uint64_t{p[i] == '\0'} << i;
+    }
+    return m;
+}
+
+#if defined(__x86_64__)
+[[gnu::always_inline]] inline std::uint64_t Sse2Mask(const __m128i (&v)[4], char c)
+{
+    const __m128i wanted = _mm_set1_epi8(c);
+    std::uint64_t mask = 0;
+    for (unsigned i = 0; i < 4; ++i) {
+        mask |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[i], wanted)))} << (16 * i);
+    }
+    return mask;
+}
+
+[[gnu::always_inline]] inline Masks Sse2Window(const char* p)
+{
+    const __m128i v[4] = {
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)),
+    };
+    return {Sse2Mask(v, '\n'), Sse2Mask(v, '\r'), Sse2Mask(v, '\0')};
+}
+#endif
+
+} // namespace
+
+struct ScanKernel {
+    // One window of Length bytes at Base: the starts of the lines in it go to the builder.
+    // Returns true at a NUL, which ends the text.
+    static bool Window(Scanner& s, Masks m, std::uint64_t Base, unsigned Length)
+    {
+        const std::uint64_t valid = Length == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << Length) - 1;
+        m.Lf &= valid;
+        m.Cr &= valid;
+        m.Nul &= valid;
+        // A line starts after an LF, and after a CR that no LF follows.
+        std::uint64_t starts = ((m.Lf << 1 | s.m_afterLf) | ((m.Cr << 1 | s.m_afterCr) & ~m.Lf)) & valid;
+        s.m_afterLf = m.Lf >> (Length - 1) & 1;
+        s.m_afterCr = m.Cr >> (Length - 1) & 1;
+        if (m.Nul != 0) {
+            // A line that would start at the NUL starts at the end of the text: there is none.
+            const auto at = static_cast<unsigned>(std::countr_zero(m.Nul));
+            starts &= (std::uint64_t{1} << at) - 1;
+            s.m_metNul = true;
+            s.m_nul = Base + at;
+        }
+        if (starts != 0 && !s.Builder.TryAddMany(static_cast<unsigned>(std::popcount(starts)), Base + Length - 1)) {
+            for (; starts != 0; starts &= starts - 1) {
+                s.Builder.Add(Base + static_cast<unsigned>(std::countr_zero(starts)));
+            }
+        }
+        return m.Nul != 0;
+    }
+
+    template <Masks (*Load)(const char*)>
+    static void Run(Scanner& s, const char* Text, std::uint64_t From, std::uint64_t To)
+    {
+        if (s.m_metNul) {
+            return;
+        }
+        std::uint64_t at = From;
+        for (; at + 64 <= To; at += 64) {
+            if (Window(s, Load(Text + at), at, 64)) {
+                return;
+            }
+        }
+        if (at < To) {
+            // The last few bytes, padded with a byte that is neither a break nor a NUL.
+            char tail[64];
+            std::memset(tail, 'x', sizeof tail);
+            std::memcpy(tail, Text + at, To - at);
+            Window(s, Load(tail), at, static_cast<unsigned>(To - at));
+        }
+    }
+};
+
+namespace {
+
+#if defined(__x86_64__)
+#pragma GCC push_options
+#pragma GCC target("avx2,popcnt,bmi")
+inline std::uint64_t Avx2Mask(__m256i low, __m256i high, char c)
+{
+    const __m256i wanted = _mm256_set1_epi8(c);
+    const auto lowBits = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, wanted)));
+    const auto highBits = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, wanted)));
+    return std::uint64_t{highBits} << 32 | lowBits;
+}
+
+inline Masks Avx2Window(const char* p)
+{
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+    return {Avx2Mask(low, high, '\n'), Avx2Mask(low, high, '\r'), Avx2Mask(low, high, '\0')};
+}
+
+// Flattened: the whole loop is compiled here, for AVX2; a function of its own would not be.
+[[gnu::flatten]] void ScanAvx2(Scanner& s, const char* Text, std::uint64_t From, std::uint64_t To)
+{
+    ScanKernel::Run<Avx2Window>(s, Text, From, To);
+}
+#pragma GCC pop_options
+
+[[gnu::flatten]] void ScanSse2(Scanner& s, const char* Text, std::uint64_t From, std::uint64_t To)
+{
+    ScanKernel::Run<Sse2Window>(s, Text, From, To);
+}
+
+using ScanFunction = void (*)(Scanner&, const char*, std::uint64_t, std::uint64_t);
+const ScanFunction ScanBest = __builtin_cpu_supports("avx2") ? ScanAvx2 : ScanSse2;
+#else
+void ScanBest(Scanner& s, const char* Text, std::uint64_t From, std::uint64_t To)
+{
+    ScanKernel::Run<PortableWindow>(s, Text, From, To);
+}
+#endif
+
+} // namespace
+
+void Scanner::Scan(const char* Text, std::uint64_t From, std::uint64_t To)
+{
+    ScanBest(*this, Text, From, To);
+}
+
+std::uint64_t FindBreak(const char* Text, std::uint64_t From, std::uint64_t End)
+{
+    std::uint64_t at = From;
+#if defined(__x86_64__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; at + 16 <= End; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + at));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (mask != 0) {
+            return at + static_cast<unsigned>(std::countr_zero(static_cast<unsigned>(mask)));
+        }
+    }
+#endif
+    for (; at < End && Text[at] != '\n' && Text[at] != '\r'; ++at) {
+    }
+    return at;
+}
+
+} // namespace LineScan
