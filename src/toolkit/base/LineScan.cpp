@@ -20,17 +20,6 @@ struct Masks {
     std::uint64_t Lf, Cr, Nul;
 };
 
-[[gnu::always_inline]] inline Masks PortableWindow(const char* p)
-{
-    Masks m{0, 0, 0};
-    for (unsigned i = 0; i < 64; ++i) {
-        m.Lf |= std::uint64_t{p[i] == '\n'} << i;
-        m.Cr |= std::uint64_t{p[i] == '\r'} << i;
-        m.Nul |= std::uint64_t{p[i] == '\0'} << i;
-    }
-    return m;
-}
-
 #if defined(__x86_64__)
 [[gnu::always_inline]] inline std::uint64_t Sse2Mask(const __m128i (&v)[4], char c)
 {
@@ -109,9 +98,10 @@ struct ScanKernel {
 namespace {
 
 #if defined(__x86_64__)
-#pragma GCC push_options
-#pragma GCC target("avx2,popcnt,bmi")
-inline std::uint64_t Avx2Mask(__m256i low, __m256i high, char c)
+// Only these functions are compiled for AVX2, and only called where the processor has it.
+#define LEXIVOR_AVX2 __attribute__((target("avx2,popcnt,bmi")))
+
+LEXIVOR_AVX2 inline std::uint64_t Avx2Mask(__m256i low, __m256i high, char c)
 {
     const __m256i wanted = _mm256_set1_epi8(c);
     const auto lowBits = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, wanted)));
@@ -119,7 +109,7 @@ inline std::uint64_t Avx2Mask(__m256i low, __m256i high, char c)
     return std::uint64_t{highBits} << 32 | lowBits;
 }
 
-inline Masks Avx2Window(const char* p)
+LEXIVOR_AVX2 inline Masks Avx2Window(const char* p)
 {
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
@@ -127,11 +117,11 @@ inline Masks Avx2Window(const char* p)
 }
 
 // Flattened: the whole loop is compiled here, for AVX2; a function of its own would not be.
-[[gnu::flatten]] void ScanAvx2(Scanner& s, const char* Text, std::uint64_t From, std::uint64_t To)
+[[gnu::flatten]] LEXIVOR_AVX2 void ScanAvx2(Scanner& s, const char* Text, std::uint64_t From, std::uint64_t To)
 {
     ScanKernel::Run<Avx2Window>(s, Text, From, To);
 }
-#pragma GCC pop_options
+#undef LEXIVOR_AVX2
 
 [[gnu::flatten]] void ScanSse2(Scanner& s, const char* Text, std::uint64_t From, std::uint64_t To)
 {
@@ -139,9 +129,24 @@ inline Masks Avx2Window(const char* p)
 }
 
 using ScanFunction = void (*)(Scanner&, const char*, std::uint64_t, std::uint64_t);
-const ScanFunction ScanBest = __builtin_cpu_supports("avx2") ? ScanAvx2 : ScanSse2;
+ScanFunction BestScan()
+{
+    return __builtin_cpu_supports("avx2") ? ScanAvx2 : ScanSse2;
+}
+ScanFunction ScanChosen = BestScan();
 #else
-void ScanBest(Scanner& s, const char* Text, std::uint64_t From, std::uint64_t To)
+[[gnu::always_inline]] inline Masks PortableWindow(const char* p)
+{
+    Masks m{0, 0, 0};
+    for (unsigned i = 0; i < 64; ++i) {
+        m.Lf |= std::uint64_t{p[i] == '\n'} << i;
+        m.Cr |= std::uint64_t{p[i] == '\r'} << i;
+        m.Nul |= std::uint64_t{p[i] == '\0'} << i;
+    }
+    return m;
+}
+
+void ScanChosen(Scanner& s, const char* Text, std::uint64_t From, std::uint64_t To)
 {
     ScanKernel::Run<PortableWindow>(s, Text, From, To);
 }
@@ -151,7 +156,16 @@ void ScanBest(Scanner& s, const char* Text, std::uint64_t From, std::uint64_t To
 
 void Scanner::Scan(const char* Text, std::uint64_t From, std::uint64_t To)
 {
-    ScanBest(*this, Text, From, To);
+    ScanChosen(*this, Text, From, To);
+}
+
+void SetKernelForTesting(Kernel Chosen)
+{
+#if defined(__x86_64__)
+    ScanChosen = Chosen == Kernel::Baseline ? ScanSse2 : BestScan();
+#else
+    static_cast<void>(Chosen);
+#endif
 }
 
 std::uint64_t FindBreak(const char* Text, std::uint64_t From, std::uint64_t End)

@@ -80,6 +80,11 @@ private:
     std::uint64_t m_nul = 0;
 };
 
+// The scan uses the best vector code the processor has; tests also run the baseline on a
+// processor that has more.
+enum class Kernel { Best, Baseline };
+void SetKernelForTesting(Kernel Chosen);
+
 // The first CR or LF in [From, End), or End.
 std::uint64_t FindBreak(const char* Text, std::uint64_t From, std::uint64_t End);
 

@@ -5,6 +5,7 @@
 #include "TempDir.h"
 
 #include "toolkit/base/Exceptions.h"
+#include "toolkit/base/LineScan.h"
 #include "toolkit/base/StringList.h"
 
 #include <algorithm>
@@ -18,6 +19,13 @@
 #include <unistd.h>
 
 using namespace std::string_literals;
+
+namespace LineScan {
+void PrintTo(Kernel kernel, std::ostream* out)
+{
+    *out << (kernel == Kernel::Best ? "the best the processor has" : "the SSE2 baseline");
+}
+} // namespace LineScan
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -100,14 +108,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineSplitting, testing::Values(
     [](const auto& row) { return row.param.Name; });
 // clang-format on
 
-// The loader scans 16 bytes at a time; breaks, CR LF pairs and NULs at every offset around
-// those blocks must split exactly like the plain rules.
-TEST(StringList, MatchesThePlainLineRulesOnRandomText)
+// The loader scans 64 bytes at a time, with AVX2 where the processor has it and SSE2 otherwise;
+// both run here. Breaks, CR LF pairs and NULs at every offset around those windows must split
+// exactly like the plain rules.
+class WithEachKernel : public testing::TestWithParam<LineScan::Kernel> {
+protected:
+    void SetUp() override { LineScan::SetKernelForTesting(GetParam()); }
+    void TearDown() override { LineScan::SetKernelForTesting(LineScan::Kernel::Best); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Kernels, WithEachKernel, testing::Values(LineScan::Kernel::Best, LineScan::Kernel::Baseline),
+                         [](const auto& row) { return row.param == LineScan::Kernel::Best ? "Best" : "Baseline"; });
+
+TEST_P(WithEachKernel, MatchesThePlainLineRulesOnRandomText)
 {
     std::mt19937 random(20261215);
     const char alphabet[] = {'a', 'b', '\r', '\n', '\r', '\n', '\0'};
     for (int round = 0; round < 400; ++round) {
-        std::string bytes(random() % 80, 'x');
+        std::string bytes(random() % 200, 'x');
         for (char& c : bytes) {
             const auto pick = random() % (round % 2 ? 7 : 6); // half the texts hold no NUL
             c = alphabet[pick];
@@ -178,7 +196,7 @@ std::string MixedText(std::mt19937& random, std::size_t bytes)
 
 // The index against a plain list of the same lines, through deletions of single entries and of
 // runs long enough to empty whole blocks, with lines that run past a block's 2 KiB.
-TEST(StringList, IndexAgreesWithThePlainLinesThroughDeletions)
+TEST_P(WithEachKernel, IndexAgreesWithThePlainLinesThroughDeletions)
 {
     std::mt19937 random(1215);
     TempDir dir;
@@ -207,7 +225,7 @@ TEST(StringList, IndexAgreesWithThePlainLinesThroughDeletions)
 
 // A large file is read in two halves, split on a 2 MiB boundary: a break pair or a NUL across
 // the split must come out as in one piece.
-TEST(StringList, HalvesReadApartJoinExactly)
+TEST_P(WithEachKernel, HalvesReadApartJoinExactly)
 {
     constexpr std::size_t split = std::size_t{4} << 20; // half of 9 MiB, down to 2 MiB pages
     std::mt19937 random(4);
