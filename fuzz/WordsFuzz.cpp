@@ -7,7 +7,6 @@
 //
 // Input: two bytes giving the length of the word list, the list, then one byte per move.
 
-#include "game/Identity.h"
 #include "game/MainUnit.h"
 #include "toolkit/base/Ticks.h"
 #include "toolkit/widgets/Application.h"
@@ -115,8 +114,9 @@ void Move(std::uint8_t move, std::uint8_t argument)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // No identity: the rules need no faces, and faces registered here would be torn down after
+    // Qt's own statics when this static application object is destroyed at exit.
     static TApplication application;
-    SetUpIdentity();
     // The list is rewritten for every input: keep it in memory where there is a tmpfs for that.
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
