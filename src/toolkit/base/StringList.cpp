@@ -159,16 +159,16 @@ int OpenRegularFile(const std::string& fileName, std::uint64_t& size)
     throw Exception("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-} // namespace
+// The file's text, up to its end or its first NUL, with its lines gathered into blocks by the
+// parts that read it, in text order.
+struct Text {
+    Block<char> Data;
+    std::uint64_t Size = 0;
+    std::vector<Part> Parts;
+};
 
-TStringList::TStringList() = default;
-TStringList::~TStringList() = default;
-
-void TStringList::LoadFromFile(const std::string& FileName)
+Text ReadText(int fd, std::uint64_t size, const std::string& fileName)
 {
-    std::uint64_t size = 0;
-    FileHandle file(OpenRegularFile(FileName, size));
-
     // Files under /proc report size 0 and a file may grow while it is read, so the stated size
     // only plans the reading; whatever follows is read after it.
     std::size_t capacity = std::max<std::size_t>(static_cast<std::size_t>(size), 64 * 1024);
@@ -178,10 +178,10 @@ void TStringList::LoadFromFile(const std::string& FileName)
     parts[0].Planned = parts.size() > 1 ? half : size;
     if (parts.size() > 1) {
         char before = '\n';
-        ReadAt(file.Fd(), &before, 1, half - 1, FileName);
+        ReadAt(fd, &before, 1, half - 1, fileName);
         parts[1] = Part{half, size, 0, LineScan::Scanner(before), nullptr};
     }
-    ReadParts(file.Fd(), text.get(), parts, FileName);
+    ReadParts(fd, text.get(), parts, fileName);
 
     // The text runs on from part to part until a NUL or a part that ended early.
     std::size_t used = 0;
@@ -191,13 +191,14 @@ void TStringList::LoadFromFile(const std::string& FileName)
             break;
         }
     }
-    Part& last = parts[used - 1];
+    parts.resize(used);
+    Part& last = parts.back();
     std::uint64_t end = last.End;
     while (!last.Scanner.MetNul()) {
         if (end == capacity) {
             // Usually the file simply ends here: look before making room for more.
             char next;
-            if (ReadAt(file.Fd(), &next, 1, end, FileName) == 0) {
+            if (ReadAt(fd, &next, 1, end, fileName) == 0) {
                 break;
             }
             capacity *= 2;
@@ -206,23 +207,38 @@ void TStringList::LoadFromFile(const std::string& FileName)
             text = std::move(bigger);
         }
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(Chunk, capacity - end));
-        const std::size_t got = ReadAt(file.Fd(), text.get() + end, want, end, FileName);
+        const std::size_t got = ReadAt(fd, text.get() + end, want, end, fileName);
         if (got == 0) {
             break;
         }
         last.Scanner.Scan(text.get(), end, end + got);
         end += got;
     }
+    for (Part& part : parts) {
+        part.Scanner.Builder.Close();
+    }
     const std::uint64_t textSize = last.Scanner.MetNul() ? last.Scanner.Nul() : end;
+    return {std::move(text), textSize, std::move(parts)};
+}
+
+} // namespace
+
+TStringList::TStringList() = default;
+TStringList::~TStringList() = default;
+
+void TStringList::LoadFromFile(const std::string& FileName)
+{
+    std::uint64_t size = 0;
+    FileHandle file(OpenRegularFile(FileName, size));
+    Text text = ReadText(file.Fd(), size, FileName);
 
     std::size_t blocks = 0;
-    for (std::size_t i = 0; i < used; ++i) {
-        parts[i].Scanner.Builder.Close();
-        blocks += parts[i].Scanner.Builder.Blocks.size();
+    for (const Part& part : text.Parts) {
+        blocks += part.Scanner.Builder.Blocks.size();
     }
     Block<std::uint32_t> starts32;
     Block<std::uint64_t> starts64;
-    if (textSize <= std::numeric_limits<std::uint32_t>::max()) {
+    if (text.Size <= std::numeric_limits<std::uint32_t>::max()) {
         starts32 = Allocate<std::uint32_t>(blocks);
     } else {
         starts64 = Allocate<std::uint64_t>(blocks);
@@ -232,8 +248,8 @@ void TStringList::LoadFromFile(const std::string& FileName)
     std::size_t count = 0;
     std::size_t block = 0;
     tree[0] = 0;
-    for (std::size_t i = 0; i < used; ++i) {
-        std::vector<std::uint64_t> built = std::move(parts[i].Scanner.Builder.Blocks);
+    for (Part& part : text.Parts) {
+        const std::vector<std::uint64_t> built = std::move(part.Scanner.Builder.Blocks);
         for (const std::uint64_t entry : built) {
             const std::uint64_t start = entry >> 7;
             const auto lines = static_cast<unsigned>(entry & 127);
@@ -255,8 +271,8 @@ void TStringList::LoadFromFile(const std::string& FileName)
     }
 
     // Nothing below can fail, so the list changes only once the whole file has been taken in.
-    m_text = std::move(text);
-    m_textSize = static_cast<std::size_t>(textSize);
+    m_text = std::move(text.Data);
+    m_textSize = static_cast<std::size_t>(text.Size);
     m_blocks = blocks;
     m_starts32 = std::move(starts32);
     m_starts64 = std::move(starts64);

@@ -65,11 +65,16 @@ void TApplication::SetIdentity(const std::string& Name, const std::string& Deskt
 void TApplication::SetIcon(const std::string& Resource, std::initializer_list<int> Sizes)
 {
     const QResource pixels(QString::fromStdString(Resource));
-    const uchar* at = pixels.data();
+    qint64 at = 0;
     QIcon icon;
     for (const int size : Sizes) {
-        icon.addPixmap(QPixmap::fromImage(QImage(at, size, size, QImage::Format_RGBA8888)));
-        at += static_cast<std::ptrdiff_t>(size) * size * 4;
+        // Sizes the resource does not hold are left out rather than read past its end.
+        const qint64 bytes = qint64{size} * size * 4;
+        if (at + bytes > pixels.size()) {
+            break;
+        }
+        icon.addPixmap(QPixmap::fromImage(QImage(pixels.data() + at, size, size, QImage::Format_RGBA8888)));
+        at += bytes;
     }
     QApplication::setWindowIcon(icon);
 }
