@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <vector>
 
 QFont ToQFont(const TFont& Font)
 {
@@ -137,11 +138,18 @@ void TButton::SetTabOrder(int TabOrder)
     if (!parentWidget()) {
         return;
     }
-    auto buttons = parentWidget()->findChildren<TButton*>(Qt::FindDirectChildrenOnly);
-    buttons.removeIf([](const TButton* button) { return !button->TabStop(); });
+    // A plain cast, not findChildren: TButton has no meta-object of its own, so Qt would either
+    // refuse it or hand back every QPushButton.
+    std::vector<TButton*> buttons;
+    for (QObject* child : parentWidget()->children()) {
+        auto* button = dynamic_cast<TButton*>(child);
+        if (button && button->TabStop()) {
+            buttons.push_back(button);
+        }
+    }
     std::stable_sort(buttons.begin(), buttons.end(),
                      [](const TButton* a, const TButton* b) { return a->TabOrder() < b->TabOrder(); });
-    for (qsizetype i = 1; i < buttons.size(); ++i) {
+    for (std::size_t i = 1; i < buttons.size(); ++i) {
         QWidget::setTabOrder(buttons[i - 1], buttons[i]);
     }
 }

@@ -7,6 +7,7 @@
 #include "toolkit/widgets/Forms.h"
 
 #include <QImage>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,18 @@ TEST_F(ControlsTest, ButtonsReportTheirSenderAndStates)
     button->SetVisible(false);
     EXPECT_FALSE(button->Visible());
     EXPECT_EQ(button->Tag(), 7);
+}
+
+TEST_F(ControlsTest, TabOrderChainsOnlyTheFormsOwnButtons)
+{
+    // A push button that is no TButton must neither be read as one nor be chained between them.
+    auto* foreign = new QPushButton(&m_form);
+    auto* second = new TButton(&m_form);
+    auto* first = new TButton(&m_form);
+    first->SetTabOrder(0);
+    second->SetTabOrder(1);
+    EXPECT_EQ(first->nextInFocusChain(), second);
+    EXPECT_NE(foreign->nextInFocusChain(), second);
 }
 
 } // namespace
