@@ -24,12 +24,24 @@ QWidget* Focus()
     return QApplication::focusWidget();
 }
 
+// Gives another window the activation and then the game's window again, as a player who switches
+// away and back does.
+void Reactivate()
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+    Lexivor->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Lexivor));
+}
+
 class Keyboard : public GameFixture {
 protected:
     void StartActive(const std::string* words)
     {
         Start(words);
-        QApplication::setActiveWindow(Lexivor);
+        Lexivor->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Lexivor));
         Lexivor->ButtonQuit->OnClick = [this](TObject*) { ++m_quits; };
     }
@@ -154,8 +166,7 @@ TEST_F(Keyboard, ReactivationWithNoControlFocusesTheFirstTabStop)
     Type(Qt::Key_C);
     QTest::mouseClick(Letter('A'), Qt::LeftButton);
     ASSERT_EQ(Focus(), Lexivor);
-    QApplication::setActiveWindow(nullptr);
-    QApplication::setActiveWindow(Lexivor);
+    Reactivate();
     EXPECT_EQ(Focus(), Lexivor->ButtonNext);
 }
 
@@ -266,8 +277,7 @@ const FocusCase FocusCases[] = {
     {"AfterTheWindowIsActiveAgain",
      [] {
          Type(Qt::Key_Right);
-         QApplication::setActiveWindow(nullptr);
-         QApplication::setActiveWindow(Lexivor);
+         Reactivate();
      },
      [] { return Letters[0]; }},
 };
