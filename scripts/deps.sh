@@ -9,6 +9,7 @@
 #   scripts/deps.sh play   compiler, Qt 6 and the word's face (the window's is built in)
 #   scripts/deps.sh test   all of the above plus test, benchmark, packaging and X server tools
 #   scripts/deps.sh shot   all of the above plus ImageMagick, for scripts/screenshot.sh
+#   scripts/deps.sh fresh  debootstrap and git, for scripts/fresh-debian.sh
 set -euo pipefail
 
 play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
@@ -16,13 +17,14 @@ play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file
-      valgrind clang libclang-rt-14-dev weston qt6-wayland orca reuse)
+      valgrind clang libclang-rt-dev weston qt6-wayland orca reuse)
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;
     test) wanted=("${play[@]}" "${test[@]}") ;;
     shot) wanted=("${play[@]}" "${test[@]}" imagemagick) ;;
-    *) echo "usage: $0 play|test|shot" >&2; exit 2 ;;
+    fresh) wanted=(debootstrap git) ;;
+    *) echo "usage: $0 play|test|shot|fresh" >&2; exit 2 ;;
 esac
 
 missing=()

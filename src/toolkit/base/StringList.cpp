@@ -145,7 +145,7 @@ int OpenRegularFile(const std::string& fileName, std::uint64_t& size)
     if (fd < 0) {
         throw EFOpenError("Cannot open file " + fileName);
     }
-    struct stat info {};
+    struct stat info = {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
         throw EFOpenError("Cannot open file " + fileName);
