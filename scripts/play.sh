@@ -8,7 +8,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Said before the build, which takes a while, and the game is built all the same for later.
+headless=false
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+    headless=true
+    echo "lexivor: needs an X11 or Wayland session, and none is set (DISPLAY, WAYLAND_DISPLAY)" >&2
+fi
+
 scripts/deps.sh play
 cmake -S . -B build/game -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIVOR_TESTS=OFF >/dev/null
 cmake --build build/game -j "$(nproc)"
+if $headless; then
+    echo "Built build/game/lexivor: start it from a desktop session." >&2
+    exit 1
+fi
 exec build/game/lexivor

@@ -6,7 +6,7 @@
 #include "game/MainUnit.h"
 #include "toolkit/widgets/Application.h"
 
-// The game reads no command line: Qt is given only a placeholder name.
+// The game reads no command line.
 int main()
 {
     TApplication application;

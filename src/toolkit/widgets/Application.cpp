@@ -16,7 +16,10 @@
 #include <QPixmap>
 #include <QResource>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include <sys/auxv.h>
 
@@ -30,15 +33,68 @@ std::string& ExeNameOverride()
     return name;
 }
 
-// Qt wants an argument vector; the program reads no command line, and gives its name through
-// SetIdentity, so Qt gets only a placeholder.
+// Qt wants an argument vector and keeps it for its lifetime. The program reads no command line,
+// so Qt gets the executable alone: X11 takes its name as the windows' instance name (WM_CLASS).
 int QtArgc = 1;
-char QtProgramName[] = "program";
-char* QtArgv[] = {QtProgramName, nullptr};
+std::string QtProgramPath;
+char* QtArgv[] = {nullptr, nullptr};
+
+// Without a display Qt aborts with a hint about libraries that are installed all along. While the
+// platform starts, its messages are held back: a fatal one ends the process with one plain line
+// instead, and any other is passed on once the platform is up.
+class PlatformStart {
+public:
+    PlatformStart() { s_previous = qInstallMessageHandler(&Hold); }
+    ~PlatformStart()
+    {
+        qInstallMessageHandler(s_previous);
+        for (const Held& message : s_held) {
+            const QMessageLogContext context(message.File.c_str(), message.Line, message.Function.c_str(),
+                                             message.Category.c_str());
+            s_previous(message.Type, context, message.Text);
+        }
+        s_held.clear();
+    }
+    PlatformStart(const PlatformStart&) = delete;
+    PlatformStart& operator=(const PlatformStart&) = delete;
+
+private:
+    struct Held {
+        QtMsgType Type;
+        std::string File;
+        int Line;
+        std::string Function;
+        std::string Category;
+        QString Text;
+    };
+
+    static void Hold(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+    {
+        if (Type == QtFatalMsg) {
+            const std::string name = std::filesystem::path(QtProgramPath).filename().string();
+            std::fprintf(stderr, "%s: needs an X11 or Wayland session, and could not open one\n", name.c_str());
+            std::_Exit(1);
+        }
+        auto text = [](const char* s) { return std::string(s ? s : ""); };
+        s_held.push_back(
+            {Type, text(Context.file), Context.line, text(Context.function), text(Context.category), Text});
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::vector<Held> s_held;
+};
+
+std::unique_ptr<QApplication> StartQt()
+{
+    QtProgramPath = RunningExecutable();
+    QtArgv[0] = QtProgramPath.data();
+    const PlatformStart start;
+    return std::make_unique<QApplication>(QtArgc, QtArgv);
+}
 
 } // namespace
 
-TApplication::TApplication() : m_qt(std::make_unique<QApplication>(QtArgc, QtArgv))
+TApplication::TApplication() : m_qt(StartQt())
 {
     Application = this;
     Screen = new TScreen;

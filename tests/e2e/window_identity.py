@@ -4,7 +4,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The window offers the task bar icons from 16 to 64 pixels, so none is scaled up at scale 1 or 2."""
+"""The window tells the desktop whose it is: its class names the executable, for window rules and
+task bars, and it offers icons from 16 to 64 pixels, so none is scaled up at scale 1 or 2."""
 import sys
 
 from Xlib import display
@@ -15,6 +16,7 @@ executable = sys.argv[1]
 with XServer() as x, Game(x, executable, b"cab\n") as game:
     d = display.Display(x.display)
     window = d.create_resource_object("window", int(game.window))
+    assert window.get_wm_class() == ("lexivor", "lexivor"), window.get_wm_class()
     icons = window.get_full_property(d.intern_atom("_NET_WM_ICON"), 0).value
     sizes, at = [], 0
     while at < len(icons):  # width, height, then width * height ARGB pixels, for each image
