@@ -15,8 +15,10 @@ executable = sys.argv[1]
 
 
 def controls():
-    """(role, name) -> states of the game's labels and push buttons, as AT-SPI reports them."""
+    """(kind, name) -> states of the game's labels and push buttons, as AT-SPI reports them."""
     import pyatspi
+    # By AT-SPI's constants: the names it gives roles change between its versions.
+    kinds = {pyatspi.ROLE_LABEL: "label", pyatspi.ROLE_PUSH_BUTTON: "button"}
     desktop = pyatspi.Registry.getDesktop(0)
     found = {}
     for app in desktop:
@@ -27,10 +29,10 @@ def controls():
             for child in node:
                 if child is None:
                     continue
-                role = child.getRoleName()
-                if role in ("label", "push button"):
+                kind = kinds.get(child.getRole())
+                if kind:
                     states = child.getState()
-                    found[(role, child.name)] = {
+                    found[(kind, child.name)] = {
                         "enabled": states.contains(pyatspi.STATE_SENSITIVE),
                         "showing": states.contains(pyatspi.STATE_SHOWING),
                     }
@@ -58,15 +60,15 @@ with XServer() as x:
             seen = wait_for(lambda c: ("label", "---") in c)
             for text in ("Turns Left : 8", "Score : 0", "Statistics"):
                 assert ("label", text) in seen, text
-            assert not seen[("push button", "Give Up")]["enabled"]
-            assert seen[("push button", "Quit")]["enabled"]
+            assert not seen[("button", "Give Up")]["enabled"]
+            assert seen[("button", "Quit")]["enabled"]
             for letter in "ABCDEFGHIJKLMNOPQRSTUVWXYZ":
-                assert seen[("push button", letter)] == {"enabled": True, "showing": True}, letter
+                assert seen[("button", letter)] == {"enabled": True, "showing": True}, letter
 
             game.click_letter("A")
             seen = wait_for(lambda c: ("label", "-A-") in c and ("label", "Score : 5") in c)
-            assert seen[("push button", "Give Up")]["enabled"]
-            assert not seen.get(("push button", "A"), {"showing": False})["showing"]
+            assert seen[("button", "Give Up")]["enabled"]
+            assert not seen.get(("button", "A"), {"showing": False})["showing"]
             game.close_box()
             assert game.exit_code() == 0
     finally:

@@ -42,7 +42,12 @@ done
 dpkg-deb -x "$deb" "$work/unpacked"
 desktop-file-validate "$work/unpacked/usr/share/applications/org.lexivor.lexivor.desktop"
 metainfo="$work/unpacked/usr/share/metainfo/org.lexivor.lexivor.metainfo.xml"
-appstreamcli validate --pedantic --no-net "$metainfo"
+# AppStream 1.0 wants a homepage, and the project has none to give: that one warning is told
+# apart from the rest, where the validator knows it (0.16 does not).
+homepage=()
+appstream=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+[[ $(printf '%s\n' 1.0 "$appstream" | sort -V | head -n 1) == 1.0 ]] && homepage=(--override=url-homepage-missing=info)
+appstreamcli validate --pedantic --no-net "${homepage[@]}" "$metainfo"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo lacks its project licence"
 ! grep -rl 'lexivor\.org' "$work/unpacked" || fail "an invented address is in the package"
 [[ $(dpkg-deb -f "$deb" Maintainer) == "The Lexivor developers" ]] || fail "Maintainer $(dpkg-deb -f "$deb" Maintainer)"
