@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Proves the README's two commands on a never-used Debian: makes a minimal root of the given
+# release with debootstrap, copies a fresh clone of this repository's HEAD into it, runs
+# scripts/test.sh there as root with no display, then starts scripts/play.sh under xvfb-run and
+# checks that the game's window maps and that Esc ends it with exit code 0.
+#
+#   scripts/fresh-debian.sh bookworm|trixie|testing     (as root)
+#
+# The release's debootstrap tarball and the packages it downloads are kept in LEXIVOR_CACHE
+# (default /var/cache/lexivor) and reused by the next run; everything else it made, mounts and
+# processes included, is gone when it ends.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+release=${1:-}
+case "$release" in
+    bookworm | trixie | testing) ;;
+    *) echo "usage: $0 bookworm|trixie|testing" >&2; exit 2 ;;
+esac
+[[ $(id -u) -eq 0 ]] || { echo "$0: debootstrap and chroot need root" >&2; exit 2; }
+
+scripts/deps.sh fresh
+mirror=http://deb.debian.org/debian
+cache=${LEXIVOR_CACHE:-/var/cache/lexivor}
+tarball=$cache/debootstrap-$release-minbase.tgz
+debs=$cache/debs-$release
+mkdir -p "$cache" "$debs"
+# This debootstrap may be older than the release: every release since trixie is built like sid.
+script=/usr/share/debootstrap/scripts/$release
+[[ -e $script ]] || script=/usr/share/debootstrap/scripts/sid
+
+root=$(mktemp -d /var/tmp/lexivor-fresh-debian.XXXXXX)
+cleanup() {
+    local pid
+    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+        [[ $(readlink "/proc/$pid/root" 2>/dev/null) == "$root" ]] && kill -KILL "$pid" 2>/dev/null
+    done
+    sleep 1
+    local mount
+    for mount in $(awk -v root="$root" 'index($2, root) == 1 { print $2 }' /proc/self/mounts | sort -r); do
+        umount -l "$mount" || true
+    done
+    rm -rf --one-file-system "$root"
+}
+trap cleanup EXIT
+
+started=$SECONDS
+if [[ ! -s $tarball ]]; then
+    echo "== debootstrap $release: downloading its packages into $tarball"
+    debootstrap --variant=minbase --make-tarball="$tarball.part" "$release" "$root/make" "$mirror" "$script" \
+        >"$cache/debootstrap-$release.log"
+    mv "$tarball.part" "$tarball"
+    rm -rf "$root/make"
+fi
+echo "== debootstrap $release into $root"
+debootstrap --variant=minbase --unpack-tarball="$tarball" "$release" "$root" "$mirror" "$script" \
+    >"$cache/debootstrap-$release.log" || { tail -n 20 "$cache/debootstrap-$release.log"; exit 1; }
+echo "   $((SECONDS - started)) s"
+
+mount -t proc proc "$root/proc"
+mount --bind /sys "$root/sys"
+mount --bind /dev "$root/dev"
+mount --bind /dev/pts "$root/dev/pts"
+mount -t tmpfs tmpfs "$root/dev/shm"
+# Downloads are kept for the next run; what is installed is not.
+mount --bind "$debs" "$root/var/cache/apt/archives"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+if [[ $release == testing ]]; then
+    # The archive's testing Release file may have expired while testing stood still.
+    echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99lexivor-testing"
+fi
+
+git clone --quiet --no-hardlinks . "$root/root/lexivor"
+
+inside() {
+    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 CI=true /bin/bash -c "cd /root/lexivor && $1" </dev/null
+}
+
+echo "== $release: scripts/test.sh, as root, with no display"
+started=$SECONDS
+inside 'scripts/test.sh'
+echo "   $((SECONDS - started)) s"
+
+echo "== $release: scripts/play.sh under xvfb-run"
+started=$SECONDS
+cat >"$root/root/play-check.sh" <<'EOF'
+set -eu
+scripts/play.sh &
+game=$!
+until window=$(xdotool search --onlyvisible --name '^Lexivor - Word No'); do
+    kill -0 $game 2>/dev/null || { echo "the game ended before its window mapped" >&2; exit 1; }
+    sleep 1
+done
+xdotool windowfocus --sync "${window%%$'\n'*}" key Escape
+wait $game
+echo "   the window mapped; Esc ended the game with exit code 0"
+EOF
+inside 'xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash /root/play-check.sh'
+echo "   $((SECONDS - started)) s"
+echo "== $release: the README's two commands work on a fresh root"
