@@ -58,8 +58,9 @@ with XServer(1024, 768) as x, tempfile.TemporaryDirectory() as runtime:
                 with open(protocol) as f:
                     return f.read()
             wait_for(lambda: 'set_app_id("org.lexivor.lexivor")' in said(), "app id")
-            # Mapped, given the keyboard, then told it is active.
-            wait_for(lambda: re.search(r"wl_keyboard@\d+\.enter\([\s\S]*ack_configure", said()), "activation")
+            # Mapped, given the keyboard, then told it is active. libwayland names objects as
+            # wl_keyboard@N up to 1.22 and as wl_keyboard#N from 1.23 on.
+            wait_for(lambda: re.search(r"wl_keyboard[@#]\d+\.enter\([\s\S]*ack_configure", said()), "activation")
             x.run("xdotool", "key", "Escape")
             assert game.exit_code() == 0
     finally:
