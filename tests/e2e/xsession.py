@@ -20,16 +20,31 @@ class XServer:
         self.size = f"{width}x{height}x24"
 
     def __enter__(self):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp"],
-            pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            self.display = ":" + pipe.readline().strip()
+        # Servers that start side by side can race for the same display number, and the loser
+        # gives up: it is started again, and says why if it never comes up.
+        for _ in range(5):
+            number, log = self._start()
+            if number:
+                break
+            self.process.wait(10)
+        else:
+            raise AssertionError(f"Xvfb did not start: {log}")
+        self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
         return self
+
+    def _start(self):
+        read_end, write_end = os.pipe()
+        with tempfile.TemporaryFile("w+") as log:
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp"],
+                pass_fds=[write_end], stderr=log)
+            os.close(write_end)
+            with os.fdopen(read_end) as pipe:
+                number = pipe.readline().strip()
+            log.seek(0)
+            return number, log.read()
 
     def __exit__(self, *_):
         self.process.terminate()
