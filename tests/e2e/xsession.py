@@ -38,7 +38,7 @@ class XServer:
         read_end, write_end = os.pipe()
         with tempfile.TemporaryFile("w+") as log:
             self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp", "-noreset"],
                 pass_fds=[write_end], stderr=log)
             os.close(write_end)
             with os.fdopen(read_end) as pipe:
