@@ -12,8 +12,10 @@
 #   scripts/deps.sh fresh  debootstrap and git, for scripts/fresh-debian.sh
 set -euo pipefail
 
-play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
-      fonts-liberation fontconfig)
+# Names without versions, so that one list holds for Debian 12 and 13. GoogleTest's CMake package
+# names gmock's library too, hence libgmock-dev; xauth is for xvfb-run; dpkg-dev and file make
+# the package's dependencies.
+play=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation fontconfig)
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file

@@ -84,6 +84,10 @@ inside() {
 
 echo "== $release: scripts/test.sh, as root, with no display"
 started=$SECONDS
+# Its first step, the packages, is long and loud: kept in a log of its own unless it fails.
+inside 'mkdir -p /var/cache/apt/archives/partial && chown _apt /var/cache/apt/archives/partial; scripts/deps.sh test' >"$cache/deps-$release.log" 2>&1 ||
+    { tail -n 40 "$cache/deps-$release.log"; exit 1; }
+echo "   packages installed in $((SECONDS - started)) s"
 inside 'scripts/test.sh'
 echo "   $((SECONDS - started)) s"
 
