@@ -250,10 +250,11 @@ TEST_F(Game, LayoutAsDesigned)
     EXPECT_EQ(Lexivor->ButtonQuit->Caption(), "Quit");
     EXPECT_TRUE(Lexivor->ButtonQuit->Cancel());
     for (int k = 0; k < 26; ++k) {
-        EXPECT_EQ(Letters[k]->Caption(), "&" + std::string(1, static_cast<char>('A' + k)));
-        EXPECT_EQ(Letters[k]->Tag(), k);
-        EXPECT_FALSE(Letters[k]->TabStop());
-        EXPECT_EQ(Letters[k]->parentWidget(), Lexivor);
+        const TButton* letter = Letters[static_cast<std::size_t>(k)];
+        EXPECT_EQ(letter->Caption(), "&" + std::string(1, static_cast<char>('A' + k)));
+        EXPECT_EQ(letter->Tag(), k);
+        EXPECT_FALSE(letter->TabStop());
+        EXPECT_EQ(letter->parentWidget(), Lexivor);
     }
 }
 

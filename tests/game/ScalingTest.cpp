@@ -74,7 +74,7 @@ TEST_F(Scaling, WindowTakesTheSameShareOfTheScreen)
 TEST_F(Scaling, ControlsThatTouchStillTouch)
 {
     Start("ab\n");
-    for (int k = 0; k < 26; ++k) {
+    for (std::size_t k = 0; k < 26; ++k) {
         if (k % 6 < 5 && k + 1 < 26) {
             EXPECT_EQ(Letters[k]->Left() + Letters[k]->Width(), Letters[k + 1]->Left()) << k;
         }
