@@ -20,14 +20,8 @@ class XServer:
         self.size = f"{width}x{height}x24"
 
     def __enter__(self):
-        # Servers that start side by side can race for the same display number, and the loser
-        # gives up: it is started again, and says why if it never comes up.
-        for _ in range(5):
-            number, log = self._start()
-            if number:
-                break
-            self.process.wait(10)
-        else:
+        number, log = self._start()
+        if not number:
             raise AssertionError(f"Xvfb did not start: {log}")
         self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display)
@@ -37,6 +31,8 @@ class XServer:
     def _start(self):
         read_end, write_end = os.pipe()
         with tempfile.TemporaryFile("w+") as log:
+            # No reset when the last client leaves: the accessibility bus launcher connects and
+            # leaves, and a connection made during the reset that follows would be refused.
             self.process = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp", "-noreset"],
                 pass_fds=[write_end], stderr=log)
