@@ -204,6 +204,9 @@ std::unique_ptr<QMessageBox> TApplication::ExceptionBox(const Exception& E) cons
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, Title(), FromSystemText(text), QMessageBox::Ok,
                                              m_mainForm);
     box->setTextFormat(Qt::PlainText);
+    // Selectable text makes the label focusable, and newer screen readers (Orca 51) then take it
+    // for a control and leave it out of what they read when the box appears.
+    box->setTextInteractionFlags(Qt::NoTextInteraction);
     box->setWindowModality(Qt::ApplicationModal);
     return box;
 }

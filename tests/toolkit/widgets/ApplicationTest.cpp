@@ -6,6 +6,7 @@
 #include "toolkit/widgets/Ansi.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -77,6 +78,10 @@ TEST_F(ApplicationTest, ExceptionBoxIsAModalPlainTextErrorWithOneButton)
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    // Screen readers pass over a focusable label as though it were a control, and never read it.
+    const auto* text = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->focusPolicy(), Qt::NoFocus);
 }
 
 // A handler's failure is shown, and once the box is closed the program carries on; EAbort shows
