@@ -25,6 +25,21 @@
 
 TApplication* Application = nullptr;
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEXIVOR_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(LEXIVOR_ADDRESS_SANITIZER)
+// Read by LeakSanitizer, in every program that starts Qt. Fontconfig 2.16 and later lose a block
+// of their configuration while parsing it; the library has no frame pointers, so its stack shows
+// nothing beyond itself.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace {
 
 std::string& ExeNameOverride()
