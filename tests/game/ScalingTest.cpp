@@ -5,6 +5,7 @@
 #include "GameFixture.h"
 
 #include <QFontMetrics>
+#include <QImage>
 
 namespace {
 
@@ -24,9 +25,9 @@ struct ScreenCase {
 
 // The same build runs on several screens (see tests/CMakeLists.txt); each checks its own row.
 const ScreenCase Screens[] = {
-    {640, 305, 171, {18, 38, 25, 25}, {184, 107, 105, 25}, {7, 7, 291, 20}, 13, 16, 61, 19},
+    {640, 305, 171, {18, 38, 25, 25}, {184, 107, 105, 25}, {7, 7, 291, 20}, 13, 16, 61, 18},
     {800, 381, 214, {23, 48, 31, 31}, {230, 134, 131, 31}, {9, 9, 364, 25}, 17, 20, 82, 24},
-    {1024, 488, 274, {29, 61, 40, 40}, {294, 171, 168, 40}, {11, 11, 466, 32}, 21, 25, 102, 30},
+    {1024, 488, 274, {29, 61, 40, 40}, {294, 171, 168, 40}, {11, 11, 466, 32}, 21, 25, 102, 29},
 };
 
 const ScreenCase& ThisScreen()
@@ -92,6 +93,42 @@ TEST_F(Scaling, StatisticsHeadingRefitsItsScaledFont)
               Lexivor->Label1->fontMetrics().size(Qt::TextShowMnemonic, "Statistics").width());
     EXPECT_NEAR(Lexivor->Label1->Width(), ThisScreen().HeadingWidth, 2);
     EXPECT_NEAR(Lexivor->Label1->Height(), ThisScreen().HeadingHeight, 1);
+}
+
+// Every bevel of the window, as the window draws it with all its controls, shows each of its four
+// lines one logical pixel deep along its whole length: no line lost to rounding, none painted
+// over by a neighbour. A logical edge lies on the device pixel it rounds to. The test command
+// runs this on screens of several device pixel ratios.
+TEST_F(Scaling, BevelLinesStayWholeAndUncovered)
+{
+    Start("ab\n");
+    const QImage image = Lexivor->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    auto device = [ratio](int logical) { return qRound(logical * ratio); };
+    for (const TBevel* bevel : {Lexivor->BevelWord, Lexivor->BevelStats, Lexivor->BevelKeys}) {
+        const QRgb shadow = bevel->palette().color(QPalette::Dark).rgb();
+        const QRgb highlight = bevel->palette().color(QPalette::Light).rgb();
+        const bool raised = bevel == Lexivor->BevelKeys;
+        const QRgb topLeft = raised ? highlight : shadow;
+        const QRgb bottomRight = raised ? shadow : highlight;
+        const int left = bevel->Left(), top = bevel->Top();
+        const int right = left + bevel->Width(), bottom = top + bevel->Height();
+        int wrong = 0;
+        // Every device pixel of the logical rectangle [x0, x1) x [y0, y1) has the colour.
+        auto expect = [&](int x0, int y0, int x1, int y1, QRgb colour) {
+            for (int y = device(y0); y < device(y1); ++y) {
+                for (int x = device(x0); x < device(x1); ++x) {
+                    wrong += image.pixel(x, y) != colour;
+                }
+            }
+        };
+        // The bottom and right lines are drawn last, so they own the corners they share.
+        expect(left, top, right - 1, top + 1, topLeft);
+        expect(left, top, left + 1, bottom - 1, topLeft);
+        expect(left, bottom - 1, right, bottom, bottomRight);
+        expect(right - 1, top, right, bottom, bottomRight);
+        EXPECT_EQ(wrong, 0) << "bevel at " << left << "," << top << " at ratio " << ratio;
+    }
 }
 
 TEST_F(Scaling, FailedLoadLeavesTheWindowUnscaled)

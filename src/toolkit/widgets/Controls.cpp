@@ -209,8 +209,13 @@ void TLabel::AdjustBounds()
     if (!m_autoSize) {
         return;
     }
-    const QSize extent = fontMetrics().size(DrawFlags(), ToQString(Caption()));
-    SetBounds(Left(), Top(), extent.width(), extent.height());
+    const QString text = ToQString(Caption());
+    // Qt's text layout rounds a line up from the face's fractional metrics, a pixel taller than
+    // the font's own height; scaled, that pixel reaches into the control below (the statistics
+    // box at 175 %). A line is as tall as its font, as the design measures it: 18 at 13 pixels.
+    const QFontMetrics metrics = fontMetrics();
+    const int height = metrics.height() + static_cast<int>(text.count(u'\n')) * metrics.lineSpacing();
+    SetBounds(Left(), Top(), metrics.size(DrawFlags(), text).width(), height);
 }
 
 TBevel::TBevel(TForm* Owner) : QWidget(Owner), TControl(static_cast<QWidget&>(*this))
@@ -229,18 +234,24 @@ void TBevel::paintEvent(QPaintEvent*)
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor highlight = palette().color(QPalette::Light);
     const bool lowered = m_style == TBevelStyle::Lowered;
-    // Drawn in whole device pixels: a 1-pixel pen line on a scaled screen comes out thinner on
-    // the top and left than on the bottom and right, and so does a fill at a ratio of 1.5.
+    // Drawn in the window's whole device pixels, each logical edge on the device pixel it rounds
+    // to, as the painter's clip and every other control's edges are: lines then neither fall
+    // outside the clip nor under a neighbour that touches them, at any ratio. At 1.5 or 1.75 a
+    // logical pixel covers one or two device pixels, depending on where it lies.
     const qreal ratio = devicePixelRatioF();
-    const int line = std::max(1, qRound(ratio));
-    const int right = qRound(width() * ratio) - line;
-    const int bottom = qRound(height() * ratio) - line;
     QPainter painter(this);
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
     painter.scale(1 / ratio, 1 / ratio);
+    painter.translate(-origin);
+    auto x = [&](int logical) { return qRound(origin.x() + logical * ratio); };
+    auto y = [&](int logical) { return qRound(origin.y() + logical * ratio); };
+    const QRect box(QPoint(x(0), y(0)), QPoint(x(width()) - 1, y(height()) - 1));
     const QColor topLeft = lowered ? shadow : highlight;
-    painter.fillRect(0, 0, right + line, line, topLeft);
-    painter.fillRect(0, 0, line, bottom + line, topLeft);
+    painter.fillRect(box.left(), box.top(), box.width(), y(1) - box.top(), topLeft);
+    painter.fillRect(box.left(), box.top(), x(1) - box.left(), box.height(), topLeft);
     const QColor bottomRight = lowered ? highlight : shadow;
-    painter.fillRect(0, bottom, right + line, line, bottomRight);
-    painter.fillRect(right, 0, line, bottom + line, bottomRight);
+    const int bottomLine = y(height() - 1);
+    const int rightLine = x(width() - 1);
+    painter.fillRect(box.left(), bottomLine, box.width(), box.bottom() + 1 - bottomLine, bottomRight);
+    painter.fillRect(rightLine, box.top(), box.right() + 1 - rightLine, box.height(), bottomRight);
 }

@@ -113,26 +113,22 @@ int Depth(const QImage& image, QPoint from, QPoint step)
     return depth;
 }
 
-// The test command runs this again on screens of device pixel ratio 1.5 and 2.
+// Each line covers the device pixels of one logical pixel where it lies: at ratios 1 and 2 one
+// and two, at 1.5 two on the top and left and one on the bottom and right of this bevel. The test
+// command runs this again on screens of several ratios.
 TEST_F(ControlsTest, BevelLinesAreOneLogicalPixelOnEverySide)
 {
     auto* bevel = new TBevel(&m_form);
     bevel->SetBounds(0, 0, 20, 10);
     const QImage image = bevel->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
+    auto device = [ratio](int logical) { return qRound(logical * ratio); };
     const int right = image.width() - 1;
     const int bottom = image.height() - 1;
-    const int sides[] = {
-        Depth(image, {right / 2, 0}, {0, 1}),
-        Depth(image, {0, bottom / 2}, {1, 0}),
-        Depth(image, {right / 2, bottom}, {0, -1}),
-        Depth(image, {right, bottom / 2}, {-1, 0}),
-    };
-    for (const int depth : sides) {
-        EXPECT_EQ(depth, sides[0]) << "ratio " << ratio;
-        EXPECT_GE(depth, std::floor(ratio));
-        EXPECT_LE(depth, std::ceil(ratio));
-    }
+    EXPECT_EQ(Depth(image, {right / 2, 0}, {0, 1}), device(1)) << "top at ratio " << ratio;
+    EXPECT_EQ(Depth(image, {0, bottom / 2}, {1, 0}), device(1)) << "left at ratio " << ratio;
+    EXPECT_EQ(Depth(image, {right / 2, bottom}, {0, -1}), device(10) - device(9)) << "bottom at ratio " << ratio;
+    EXPECT_EQ(Depth(image, {right, bottom / 2}, {-1, 0}), device(20) - device(19)) << "right at ratio " << ratio;
 }
 
 TEST_F(ControlsTest, ButtonsReportTheirSenderAndStates)
