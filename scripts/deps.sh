@@ -12,14 +12,15 @@
 #   scripts/deps.sh fresh  debootstrap and git, for scripts/fresh-debian.sh
 set -euo pipefail
 
-# Names without versions, so that one list holds for Debian 12 and 13. GoogleTest's CMake package
+# Names without versions, so that one list holds for Debian 12 and 13. pkg-config finds the Wayland
+# client library, which asks the compositor who draws title bars. GoogleTest's CMake package
 # names gmock's library too, hence libgmock-dev; xauth is for xvfb-run; dpkg-dev and file make
 # the package's dependencies.
-play=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation fontconfig)
+play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libwayland-dev fonts-liberation fontconfig)
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file
-      valgrind clang libclang-rt-dev weston qt6-wayland orca reuse)
+      valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse)
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;

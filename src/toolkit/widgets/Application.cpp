@@ -7,6 +7,7 @@
 #include "toolkit/widgets/Announcer.h"
 #include "toolkit/widgets/Ansi.h"
 #include "toolkit/widgets/Forms.h"
+#include "toolkit/widgets/Platform.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -49,10 +50,13 @@ std::string& ExeNameOverride()
 }
 
 // Qt wants an argument vector and keeps it for its lifetime. The program reads no command line,
-// so Qt gets the executable alone: X11 takes its name as the windows' instance name (WM_CLASS).
+// so Qt gets the executable, whose name X11 takes as the windows' instance name (WM_CLASS), and
+// the platform to start on where the toolkit chooses it.
 int QtArgc = 1;
 std::string QtProgramPath;
-char* QtArgv[] = {nullptr, nullptr};
+std::string QtPlatform;
+char QtPlatformOption[] = "-platform";
+char* QtArgv[] = {nullptr, nullptr, nullptr, nullptr};
 
 // Without a display Qt aborts with a hint about libraries that are installed all along. While the
 // platform starts, its messages are held back: a fatal one ends the process with one plain line
@@ -103,6 +107,12 @@ std::unique_ptr<QApplication> StartQt()
 {
     QtProgramPath = RunningExecutable();
     QtArgv[0] = QtProgramPath.data();
+    QtPlatform = PlatformFor(CurrentSession());
+    if (!QtPlatform.empty()) {
+        QtArgc = 3;
+        QtArgv[1] = QtPlatformOption;
+        QtArgv[2] = QtPlatform.data();
+    }
     const PlatformStart start;
     return std::make_unique<QApplication>(QtArgc, QtArgv);
 }
