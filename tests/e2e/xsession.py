@@ -13,6 +13,19 @@ import tempfile
 import time
 
 
+def wait_for(condition, what, seconds=30, every=0.1):
+    """Polls condition until it gives something true and returns that, or fails naming what never
+    came. The limit is generous: it is only reached when something is wrong."""
+    deadline = time.monotonic() + seconds
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"no {what} after {seconds} s")
+        time.sleep(every)
+
+
 class XServer:
     """Xvfb on a display number it picks itself; ended, with everything started in it, on exit."""
 
