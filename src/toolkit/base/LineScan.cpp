@@ -98,7 +98,8 @@ struct ScanKernel {
 namespace {
 
 #if defined(__x86_64__)
-// Only these functions are compiled for AVX2, and only called where the processor has it.
+// Only these functions are compiled for AVX2 (with POPCNT and BMI), and only called where the
+// processor has all three.
 #define LEXIVOR_AVX2 __attribute__((target("avx2,popcnt,bmi")))
 
 LEXIVOR_AVX2 inline std::uint64_t Avx2Mask(__m256i low, __m256i high, char c)
@@ -131,7 +132,9 @@ LEXIVOR_AVX2 inline Masks Avx2Window(const char* p)
 using ScanFunction = void (*)(Scanner&, const char*, std::uint64_t, std::uint64_t);
 ScanFunction BestScan()
 {
-    return __builtin_cpu_supports("avx2") ? ScanAvx2 : ScanSse2;
+    const CpuFeatures features{__builtin_cpu_supports("avx2") != 0, __builtin_cpu_supports("popcnt") != 0,
+                               __builtin_cpu_supports("bmi") != 0};
+    return RunsAvx2Kernel(features) ? ScanAvx2 : ScanSse2;
 }
 ScanFunction ScanChosen = BestScan();
 #else

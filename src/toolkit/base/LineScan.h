@@ -85,6 +85,17 @@ private:
 enum class Kernel { Best, Baseline };
 void SetKernelForTesting(Kernel Chosen);
 
+// What the processor reports of the instruction sets the fast kernel is compiled for.
+struct CpuFeatures {
+    bool Avx2, Popcnt, Bmi;
+};
+// Whether the fast kernel may run: it needs all three, and some virtual machines report AVX2
+// while they hide POPCNT or BMI.
+constexpr bool RunsAvx2Kernel(CpuFeatures Features)
+{
+    return Features.Avx2 && Features.Popcnt && Features.Bmi;
+}
+
 // The first CR or LF in [From, End), or End.
 std::uint64_t FindBreak(const char* Text, std::uint64_t From, std::uint64_t End);
 

@@ -117,6 +117,18 @@ protected:
     void TearDown() override { LineScan::SetKernelForTesting(LineScan::Kernel::Best); }
 };
 
+// The fast kernel is compiled for AVX2, POPCNT and BMI: a processor that reports AVX2 alone
+// must get the baseline, or the first load would die of an illegal instruction.
+TEST(Kernels, FastOnlyWithEveryInstructionSetItIsCompiledFor)
+{
+    using LineScan::CpuFeatures;
+    EXPECT_TRUE(LineScan::RunsAvx2Kernel(CpuFeatures{true, true, true}));
+    for (const CpuFeatures lacking : {CpuFeatures{true, false, true}, CpuFeatures{true, true, false},
+                                      CpuFeatures{false, true, true}, CpuFeatures{true, false, false}}) {
+        EXPECT_FALSE(LineScan::RunsAvx2Kernel(lacking)) << lacking.Avx2 << lacking.Popcnt << lacking.Bmi;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kernels, WithEachKernel, testing::Values(LineScan::Kernel::Best, LineScan::Kernel::Baseline),
                          [](const auto& row) { return row.param == LineScan::Kernel::Best ? "Best" : "Baseline"; });
 
