@@ -23,6 +23,10 @@
 
 #include <benchmark/benchmark.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <bit>
 #include <chrono>
 #include <cstring>
@@ -81,12 +85,14 @@ std::string ListFile(std::size_t lines, const std::string& lineBreak = "\n")
 std::size_t CountLfs(const char* p, const char* end)
 {
     std::size_t count = 0;
+#if defined(__x86_64__)
     const __m128i lf = _mm_set1_epi8('\n');
     for (; end - p >= 16; p += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         count += static_cast<std::size_t>(
             std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))));
     }
+#endif
     for (; p < end; ++p) {
         count += *p == '\n';
     }
