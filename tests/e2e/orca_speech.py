@@ -11,9 +11,8 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
-from xsession import Game, XServer
+from xsession import Game, XServer, helper, wait_for
 
 executable = sys.argv[1]
 
@@ -50,16 +49,10 @@ class Orca:
 
     def hear(self, phrase, seconds=20):
         """Waits for the phrase among what was spoken since the last phrase heard."""
-        deadline = time.monotonic() + seconds
-        while True:
+        def heard():
             said = self.spoken()
-            for i in range(self.read, len(said)):
-                if phrase in said[i]:
-                    self.read = i + 1
-                    return
-            if time.monotonic() > deadline:
-                raise AssertionError(f"never heard {phrase!r}; heard {said[self.read:]}")
-            time.sleep(0.1)
+            return next((i + 1 for i in range(self.read, len(said)) if phrase in said[i]), None)
+        self.read = wait_for(heard, f"{phrase!r} spoken", seconds, last=lambda: f"heard {self.spoken()[self.read:]}")
 
     def stop(self):
         self.process.terminate()
@@ -84,7 +77,7 @@ SCRIPT = [
 ]
 
 with XServer() as x, tempfile.TemporaryDirectory() as folder:
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=x.env)
+    bus = subprocess.Popen([helper("at-spi-bus-launcher"), "--launch-immediately"], env=x.env)
     orca = None
     try:
         orca = Orca(x, folder)

@@ -7,9 +7,8 @@
 """A screen reader sees every label and button with its text as shown and its states."""
 import subprocess
 import sys
-import time
 
-from xsession import Game, XServer
+from xsession import Game, XServer, helper, wait_for
 
 executable = sys.argv[1]
 
@@ -42,22 +41,22 @@ def controls():
     return found
 
 
-def wait_for(condition, seconds=15):
-    deadline = time.monotonic() + seconds
-    while True:
-        seen = controls()
-        if condition(seen):
-            return seen
-        if time.monotonic() > deadline:
-            raise AssertionError(f"not as expected: {sorted(seen.items())}")
-        time.sleep(0.2)
+def wait_until(condition):
+    """The controls, once they are as the condition wants them."""
+    seen = {}
+
+    def check():
+        seen.clear()
+        seen.update(controls())
+        return condition(seen) and dict(seen)
+    return wait_for(check, "controls as expected", 15, every=0.2, last=lambda: f"saw {sorted(seen.items())}")
 
 
 with XServer() as x:
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=x.env)
+    bus = subprocess.Popen([helper("at-spi-bus-launcher"), "--launch-immediately"], env=x.env)
     try:
         with Game(x, executable, b"cab\n", {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}) as game:
-            seen = wait_for(lambda c: ("label", "---") in c)
+            seen = wait_until(lambda c: ("label", "---") in c)
             for text in ("Turns Left : 8", "Score : 0", "Statistics"):
                 assert ("label", text) in seen, text
             assert not seen[("button", "Give Up")]["enabled"]
@@ -66,7 +65,7 @@ with XServer() as x:
                 assert seen[("button", letter)] == {"enabled": True, "showing": True}, letter
 
             game.click_letter("A")
-            seen = wait_for(lambda c: ("label", "-A-") in c and ("label", "Score : 5") in c)
+            seen = wait_until(lambda c: ("label", "-A-") in c and ("label", "Score : 5") in c)
             assert seen[("button", "Give Up")]["enabled"]
             assert not seen.get(("button", "A"), {"showing": False})["showing"]
             game.close_box()

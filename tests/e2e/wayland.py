@@ -12,19 +12,10 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 
-from xsession import Game, XServer
+from xsession import Game, XServer, wait_for
 
 executable = sys.argv[1]
-
-
-def wait_for(condition, what, seconds=20):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            raise AssertionError(f"no {what}")
-        time.sleep(0.1)
 
 
 def write_words(path):

@@ -6,6 +6,7 @@
 
 Run the test inside dbus-run-session, so nothing talks to the user's own session bus.
 """
+import glob
 import os
 import shutil
 import subprocess
@@ -13,17 +14,28 @@ import tempfile
 import time
 
 
-def wait_for(condition, what, seconds=30, every=0.1):
+def wait_for(condition, what, seconds=30, every=0.1, last=None):
     """Polls condition until it gives something true and returns that, or fails naming what never
-    came. The limit is generous: it is only reached when something is wrong."""
+    came, and what last() says was there instead. The limit is generous: it is only reached when
+    something is wrong."""
     deadline = time.monotonic() + seconds
     while True:
         result = condition()
         if result:
             return result
         if time.monotonic() > deadline:
-            raise AssertionError(f"no {what} after {seconds} s")
+            raise AssertionError(f"no {what} after {seconds} s" + (f"; {last()}" if last else ""))
         time.sleep(every)
+
+
+def helper(name):
+    """A program that its package keeps in a private folder, which distributions place apart."""
+    for pattern in ("/usr/libexec", "/usr/lib/at-spi2-core", "/usr/lib/*/at-spi2-core", "/usr/lib/at-spi2"):
+        for folder in sorted(glob.glob(pattern)):
+            path = os.path.join(folder, name)
+            if os.access(path, os.X_OK):
+                return path
+    raise AssertionError(f"{name} is not installed (Debian: at-spi2-core)")
 
 
 class XServer:
@@ -132,11 +144,8 @@ class Game:
         self.x.run("xdotool", "key", "--delay", "50", *keys)
 
     def wait_for_title(self, title, seconds=10):
-        deadline = time.monotonic() + seconds
-        while self.title() != title:
-            if time.monotonic() > deadline:
-                raise AssertionError(f"title is {self.title()!r}, not {title!r}")
-            time.sleep(0.05)
+        wait_for(lambda: self.title() == title, f"title {title!r}", seconds, every=0.05,
+                 last=lambda: f"the title is {self.title()!r}")
 
     def close_box(self):
         """What the window manager sends when the close box is pressed."""
