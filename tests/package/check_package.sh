@@ -6,10 +6,13 @@
 
 # Builds the Debian package and checks its metadata and contents, validates the desktop files,
 # then runs the game end to end from a staged `cmake --install` and from the unpacked package.
-#   check_package.sh BUILD_DIR SOURCE_DIR
+#   check_package.sh BUILD_DIR SOURCE_DIR VERSION
+# VERSION is CMake's project version, the one source of it: the package, the manual page and the
+# AppStream release must all carry it.
 set -euo pipefail
 build=$1
 source=$2
+version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -17,8 +20,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
 deb=$(ls "$work"/package/lexivor_*.deb)
-[[ $(basename "$deb") == lexivor_1.0.0.0_*.deb ]] || fail "package name $(basename "$deb")"
-[[ $(dpkg-deb -f "$deb" Version) == 1.0.0.0 ]] || fail "version $(dpkg-deb -f "$deb" Version)"
+[[ $(basename "$deb") == lexivor_${version}_*.deb ]] || fail "package name $(basename "$deb")"
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
@@ -49,6 +52,10 @@ appstream=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
 [[ $(printf '%s\n' 1.0 "$appstream" | sort -V | head -n 1) == 1.0 ]] && homepage=(--override=url-homepage-missing=info)
 appstreamcli validate --pedantic --no-net "${homepage[@]}" "$metainfo"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo lacks its project licence"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo's newest release is not $version"
+manual="$work/unpacked/usr/share/man/man6/lexivor.6"
+[[ -f $manual ]] || manual="$manual.gz"
+zcat -f "$manual" | grep -q "^\.TH LEXIVOR 6 .* \"Lexivor $version\"" || fail "the manual page is not of $version"
 ! grep -rl 'lexivor\.org' "$work/unpacked" || fail "an invented address is in the package"
 [[ $(dpkg-deb -f "$deb" Maintainer) == "The Lexivor developers" ]] || fail "Maintainer $(dpkg-deb -f "$deb" Maintainer)"
 cmp "$work/unpacked/usr/lib/lexivor/words.lst" "$source/data/words.lst"
