@@ -40,6 +40,14 @@ for path in ./usr/lib/lexivor/lexivor ./usr/lib/lexivor/words.lst \
     ./usr/share/doc/lexivor/LicenseRef-SCOWL.txt; do
     grep -qF -- "$path" <<<"$contents" || fail "package lacks $path"
 done
+# Debian's machine-readable copyright file: every licence the package's files are under, each
+# with its text or where to find it.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/lexivor/copyright) || fail "package lacks its copyright file"
+[[ $copyright == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"* ]] ||
+    fail "copyright file not machine-readable"
+for license in GPL-3.0-or-later CC0-1.0 OFL-1.1 LicenseRef-SCOWL; do
+    [[ $(grep -c "^License: $license\$" <<<"$copyright") -ge 2 ]] || fail "copyright file lacks $license or its text"
+done
 [[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] || fail "Recommends $(dpkg-deb -f "$deb" Recommends)"
 
 dpkg-deb -x "$deb" "$work/unpacked"
