@@ -8,18 +8,41 @@
 #include <cstdint>
 #include <vector>
 
-// Finding lines in a text by the list's rules: a CR, an LF or a CR LF pair ends a line, an LF CR
-// pair is two breaks, and the text ends at its first NUL. Vector code, AVX2 where the processor
-// has it and SSE2 otherwise, so that every kind of break costs the same.
+// Finding lines in a text by the list's rules, and indexing them in blocks. The rules, all in one
+// place:
+// - A CR, an LF or a CR LF pair ends a line; an LF CR pair is two breaks. The text ends at its
+//   first NUL, and a final break adds no empty line.
+// - A block holds at most 64 lines (one bit each in the list's 64-bit live mask), whose starts
+//   lie within 2 KiB of its first: finding a line inside it never scans more than that.
+// - A large file is read as two halves at once. The second half's scan starts knowing the byte
+//   before it, so a CR LF across the seam is one break; its blocks follow the first half's.
+// - The halves join in order, and the text stops with the first half that met a NUL or ended
+//   early: nothing after it is the list's.
+// The scan is vector code, AVX2 where the processor has it and SSE2 otherwise, so that every kind
+// of break costs the same.
 namespace LineScan {
 
-// A block of the index: up to 64 lines whose starts lie within 2 KiB of the first, so finding a
-// line inside it never scans more than that, whatever the breaks.
 constexpr unsigned LinesPerBlock = 64;
 constexpr std::uint64_t BlockBytes = 2048;
+static_assert(LinesPerBlock <= 64, "a block's lines must fit the list's 64-bit live mask");
 
-// Groups line starts, in text order, into blocks; each is kept as its first line's offset times
-// 128 plus its line count, 8 bytes a block while the list loads.
+// A block as the builder records it: its first line's offset and its line count in 8 bytes.
+constexpr unsigned LineCountBits = 7;
+static_assert(LinesPerBlock < (1u << LineCountBits), "a block's line count must fit its field");
+constexpr std::uint64_t PackBlock(std::uint64_t First, unsigned Lines)
+{
+    return First << LineCountBits | Lines;
+}
+constexpr std::uint64_t BlockFirst(std::uint64_t Packed)
+{
+    return Packed >> LineCountBits;
+}
+constexpr unsigned BlockLines(std::uint64_t Packed)
+{
+    return static_cast<unsigned>(Packed & ((1u << LineCountBits) - 1));
+}
+
+// Groups line starts, in text order, into blocks.
 class BlockBuilder {
 public:
     void Add(std::uint64_t Start)
@@ -44,7 +67,7 @@ public:
     void Close()
     {
         if (m_count != 0) {
-            Blocks.push_back(m_first << 7 | m_count);
+            Blocks.push_back(PackBlock(m_first, m_count));
             m_count = 0;
         }
     }
