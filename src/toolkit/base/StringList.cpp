@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <limits>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -167,12 +166,10 @@ struct Text {
     std::vector<Part> Parts;
 };
 
-Text ReadText(int fd, std::uint64_t size, const std::string& fileName)
+// One part for a small file; for a large one, two halves split on a huge page, the second
+// starting with the byte before it so that a break across the seam is read as one.
+std::vector<Part> PlanParts(int fd, std::uint64_t size, const std::string& fileName)
 {
-    // Files under /proc report size 0 and a file may grow while it is read, so the stated size
-    // only plans the reading; whatever follows is read after it.
-    std::size_t capacity = std::max<std::size_t>(static_cast<std::size_t>(size), 64 * 1024);
-    Block<char> text = Allocate<char>(capacity);
     std::vector<Part> parts(size >= TwoThreadsFrom ? 2 : 1);
     const std::uint64_t half = size / 2 / HugePage * HugePage;
     parts[0].Planned = parts.size() > 1 ? half : size;
@@ -181,9 +178,13 @@ Text ReadText(int fd, std::uint64_t size, const std::string& fileName)
         ReadAt(fd, &before, 1, half - 1, fileName);
         parts[1] = Part{half, size, 0, LineScan::Scanner(before), nullptr};
     }
-    ReadParts(fd, text.get(), parts, fileName);
+    return parts;
+}
 
-    // The text runs on from part to part until a NUL or a part that ended early.
+// The text runs on from part to part until a NUL or a part that ended early; the parts after
+// that one are not the list's.
+void JoinParts(std::vector<Part>& parts)
+{
     std::size_t used = 0;
     while (used < parts.size()) {
         const Part& part = parts[used++];
@@ -192,7 +193,12 @@ Text ReadText(int fd, std::uint64_t size, const std::string& fileName)
         }
     }
     parts.resize(used);
-    Part& last = parts.back();
+}
+
+// Reads on after the last part, making room as the file goes on: files under /proc report size 0,
+// and a file may grow while it is read. Returns where the bytes ended.
+std::uint64_t ReadOn(int fd, Block<char>& text, std::size_t& capacity, Part& last, const std::string& fileName)
+{
     std::uint64_t end = last.End;
     while (!last.Scanner.MetNul()) {
         if (end == capacity) {
@@ -214,6 +220,19 @@ Text ReadText(int fd, std::uint64_t size, const std::string& fileName)
         last.Scanner.Scan(text.get(), end, end + got);
         end += got;
     }
+    return end;
+}
+
+Text ReadText(int fd, std::uint64_t size, const std::string& fileName)
+{
+    // The stated size only plans the reading; whatever follows is read after it.
+    std::size_t capacity = std::max<std::size_t>(static_cast<std::size_t>(size), 64 * 1024);
+    Block<char> text = Allocate<char>(capacity);
+    std::vector<Part> parts = PlanParts(fd, size, fileName);
+    ReadParts(fd, text.get(), parts, fileName);
+    JoinParts(parts);
+    Part& last = parts.back();
+    const std::uint64_t end = ReadOn(fd, text, capacity, last, fileName);
     for (Part& part : parts) {
         part.Scanner.Builder.Close();
     }
@@ -236,62 +255,67 @@ void TStringList::LoadFromFile(const std::string& FileName)
     for (const Part& part : text.Parts) {
         blocks += part.Scanner.Builder.Blocks.size();
     }
-    Block<std::uint32_t> starts32;
-    Block<std::uint64_t> starts64;
-    if (text.Size <= std::numeric_limits<std::uint32_t>::max()) {
-        starts32 = Allocate<std::uint32_t>(blocks);
-    } else {
-        starts64 = Allocate<std::uint64_t>(blocks);
-    }
+    Block<std::uint64_t> starts = Allocate<std::uint64_t>(blocks);
     Block<std::uint64_t> live = Allocate<std::uint64_t>(blocks);
-    Block<std::uint64_t> tree = Allocate<std::uint64_t>(blocks + 1);
+    Block<std::uint64_t> counts = Allocate<std::uint64_t>(blocks + 1);
     std::size_t count = 0;
     std::size_t block = 0;
-    tree[0] = 0;
     for (Part& part : text.Parts) {
         const std::vector<std::uint64_t> built = std::move(part.Scanner.Builder.Blocks);
         for (const std::uint64_t entry : built) {
-            const std::uint64_t start = entry >> 7;
-            const auto lines = static_cast<unsigned>(entry & 127);
-            if (starts32) {
-                starts32[block] = static_cast<std::uint32_t>(start);
-            } else {
-                starts64[block] = start;
-            }
+            const unsigned lines = LineScan::BlockLines(entry);
+            starts[block] = LineScan::BlockFirst(entry);
             live[block] = lines == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << lines) - 1;
-            tree[++block] = lines;
+            counts[++block] = lines;
             count += lines;
         }
     }
-    for (std::size_t i = 1; i <= blocks; ++i) {
-        const std::size_t parent = i + (i & (~i + 1));
-        if (parent <= blocks) {
-            tree[parent] += tree[i];
-        }
-    }
+    TCountTree tree(std::move(counts), blocks);
 
     // Nothing below can fail, so the list changes only once the whole file has been taken in.
     m_text = std::move(text.Data);
     m_textSize = static_cast<std::size_t>(text.Size);
-    m_blocks = blocks;
-    m_starts32 = std::move(starts32);
-    m_starts64 = std::move(starts64);
+    m_starts = std::move(starts);
     m_live = std::move(live);
     m_tree = std::move(tree);
     m_count = count;
 }
 
-std::pair<std::size_t, unsigned> TStringList::Select(std::size_t Rank) const
+TCountTree::TCountTree(Block<std::uint64_t> Counts, std::size_t Blocks) : m_nodes(std::move(Counts)), m_blocks(Blocks)
+{
+    m_nodes[0] = 0;
+    for (std::size_t node = 1; node <= m_blocks; ++node) {
+        const std::size_t parent = node + LowestBit(node);
+        if (parent <= m_blocks) {
+            m_nodes[parent] += m_nodes[node];
+        }
+    }
+}
+
+std::pair<std::size_t, std::uint64_t> TCountTree::Find(std::uint64_t Rank) const
 {
     std::size_t block = 0;
     for (std::size_t step = std::bit_floor(m_blocks); step != 0; step >>= 1) {
-        if (block + step <= m_blocks && m_tree[block + step] <= Rank) {
+        if (block + step <= m_blocks && m_nodes[block + step] <= Rank) {
             block += step;
-            Rank -= m_tree[block];
+            Rank -= m_nodes[block];
         }
     }
+    return {block, Rank};
+}
+
+void TCountTree::Decrement(std::size_t Block)
+{
+    for (std::size_t node = Block + 1; node <= m_blocks; node += LowestBit(node)) {
+        --m_nodes[node];
+    }
+}
+
+std::pair<std::size_t, unsigned> TStringList::Select(std::size_t Rank) const
+{
+    auto [block, within] = m_tree.Find(Rank);
     std::uint64_t bits = m_live[block];
-    for (; Rank != 0; --Rank) {
+    for (; within != 0; --within) {
         bits &= bits - 1;
     }
     return {block, static_cast<unsigned>(std::countr_zero(bits))};
@@ -303,7 +327,7 @@ std::string TStringList::operator[](std::size_t Index) const
         ThrowIndexError(Index);
     }
     const auto [block, line] = Select(Index);
-    std::uint64_t start = BlockStart(block);
+    std::uint64_t start = m_starts[block];
     for (unsigned i = 0; i < line; ++i) {
         start = LineScan::NextStart(m_text.get(), start, m_textSize);
     }
@@ -318,9 +342,7 @@ void TStringList::Delete(std::size_t Index)
     }
     const auto [block, line] = Select(Index);
     m_live[block] &= ~(std::uint64_t{1} << line);
-    for (std::size_t i = block + 1; i <= m_blocks; i += i & (~i + 1)) {
-        --m_tree[i];
-    }
+    m_tree.Decrement(block);
     --m_count;
 }
 

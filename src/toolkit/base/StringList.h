@@ -19,9 +19,29 @@ struct FreeDeleter {
 template <class T> using Block = std::unique_ptr<T[], FreeDeleter>;
 } // namespace StringListDetail
 
+// How many entries each block has left, summed so that the block holding the entry of any rank
+// is found, and a block's count lowered, in logarithmic time: a Fenwick tree. Node i holds the
+// sum of the LowestBit(i) blocks that end with block i - 1.
+class TCountTree {
+public:
+    TCountTree() = default;
+    // Built in place over Counts[1..Blocks], one count per block; Counts[0] is not used.
+    TCountTree(StringListDetail::Block<std::uint64_t> Counts, std::size_t Blocks);
+
+    // The block holding the entry of that rank among those left, and its rank within the block.
+    std::pair<std::size_t, std::uint64_t> Find(std::uint64_t Rank) const;
+    void Decrement(std::size_t Block);
+
+private:
+    static std::size_t LowestBit(std::size_t Node) { return Node & (~Node + 1); }
+
+    StringListDetail::Block<std::uint64_t> m_nodes;
+    std::size_t m_blocks = 0;
+};
+
 // A list of byte strings loaded from a text file, built for word lists of any size: the file's
 // text is kept as it was read, with a sparse index of blocks of up to 64 lines (a start offset, a
-// bit per line still in the list, and a Fenwick tree of how many are left), about 3% of the text.
+// bit per line still in the list, and a count tree of how many are left), about 4% of the text.
 // Loading costs about as much as reading the file; finding or deleting "the i-th entry left" is
 // logarithmic, plus a scan of at most one block's 2 KiB.
 class TStringList {
@@ -43,17 +63,14 @@ public:
     void SetSorted(bool Value);
 
 private:
-    std::uint64_t BlockStart(std::size_t Block) const { return m_starts32 ? m_starts32[Block] : m_starts64[Block]; }
     // The block and the line within it of the entry of that rank among those left.
     std::pair<std::size_t, unsigned> Select(std::size_t Rank) const;
 
     StringListDetail::Block<char> m_text;
     std::size_t m_textSize = 0;
-    std::size_t m_blocks = 0;
-    // Offsets fit 32 bits for any text under 4 GiB, which keeps the index small.
-    StringListDetail::Block<std::uint32_t> m_starts32;
-    StringListDetail::Block<std::uint64_t> m_starts64;
+    // Where each block's first line starts, in 64 bits whatever the text's size.
+    StringListDetail::Block<std::uint64_t> m_starts;
     StringListDetail::Block<std::uint64_t> m_live;
-    StringListDetail::Block<std::uint64_t> m_tree;
+    TCountTree m_tree;
     std::size_t m_count = 0;
 };

@@ -9,6 +9,8 @@
 #include "toolkit/base/StringList.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -253,11 +255,47 @@ TEST_P(WithEachKernel, HalvesReadApartJoinExactly)
         list.LoadFromFile(dir.Write("words.lst", bytes));
         ASSERT_EQ(Contents(list), SplitSlowly(bytes)) << name;
     }
-    std::string early = text;
-    early[1000] = '\0';
-    TStringList list;
-    list.LoadFromFile(dir.Write("words.lst", early));
-    EXPECT_EQ(Contents(list), SplitSlowly(early)) << "a NUL in the first half ends the text";
+    // A NUL anywhere in the first half ends the text there, however late in it: in its first
+    // chunk, in its last mebibyte, or one byte before the second half begins.
+    for (const std::size_t at : {std::size_t{1000}, split - 700000, split - 1}) {
+        std::string early = text;
+        early[at] = '\0';
+        TStringList list;
+        list.LoadFromFile(dir.Write("words.lst", early));
+        EXPECT_EQ(Contents(list), SplitSlowly(early)) << "a NUL " << split - at << " bytes before the split";
+    }
+}
+
+// The tree must find every rank's block, and keep finding them as blocks lose entries, for any
+// number of blocks (powers of two and the sizes next to them are where its walk turns).
+TEST(CountTree, FindsEachRanksBlockAsEntriesGo)
+{
+    std::mt19937 random(7);
+    for (const std::size_t blocks :
+         {std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{9}, std::size_t{100}}) {
+        std::vector<std::uint64_t> counts(blocks);
+        StringListDetail::Block<std::uint64_t> nodes(
+            static_cast<std::uint64_t*>(std::malloc((blocks + 1) * sizeof(std::uint64_t))));
+        for (std::size_t b = 0; b < blocks; ++b) {
+            counts[b] = random() % 65;
+            nodes[b + 1] = counts[b];
+        }
+        TCountTree tree(std::move(nodes), blocks);
+        for (int round = 0; round < 3; ++round) {
+            std::uint64_t rank = 0;
+            for (std::size_t b = 0; b < blocks; ++b) {
+                for (std::uint64_t within = 0; within < counts[b]; ++within, ++rank) {
+                    ASSERT_EQ(tree.Find(rank), std::make_pair(b, within)) << blocks << " blocks, rank " << rank;
+                }
+            }
+            for (std::size_t b = 0; b < blocks; b += 3) {
+                if (counts[b] != 0) {
+                    --counts[b];
+                    tree.Decrement(b);
+                }
+            }
+        }
+    }
 }
 
 // Each of these names must fail to open at once, never block or read for ever, and leave what
@@ -336,6 +374,20 @@ TEST(StringList, ReadsFilesThatReportNoSize)
     list.LoadFromFile("/proc/self/status");
     ASSERT_GT(list.Count(), 5u);
     EXPECT_EQ(list[0].rfind("Name:", 0), 0u);
+}
+
+// A file that reports no size and holds far more than the first buffer: the text must grow, and
+// every line read after each growth must come from the grown copy.
+TEST(StringList, GrowsForAFileThatReportsNoSize)
+{
+    const char* const kernelSymbols = "/proc/kallsyms";
+    std::ifstream in(kernelSymbols, std::ios::binary);
+    ASSERT_TRUE(in) << kernelSymbols << " cannot be read, and this test needs its megabytes";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(text.size(), std::size_t{1} << 20);
+    TStringList list;
+    list.LoadFromFile(kernelSymbols);
+    EXPECT_EQ(Contents(list), SplitSlowly(text));
 }
 
 } // namespace
