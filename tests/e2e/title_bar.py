@@ -11,7 +11,6 @@ XWayland, and its screenshot must show its frame over the game with a close butt
 maximise button (weston's own signs, found pixel for pixel; the game's is the only window)."""
 import glob
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -19,7 +18,7 @@ import tempfile
 
 from PIL import Image
 
-from xsession import wait_for
+from xsession import said_in, wait_for
 
 executable = sys.argv[1]
 SIGNS = "/usr/share/weston"
@@ -58,12 +57,8 @@ with tempfile.TemporaryDirectory() as runtime:
         env=env, cwd=runtime, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     game = None
     try:
-        def x_display():
-            if os.path.exists(log):
-                with open(log) as f:
-                    found = re.search(r"listening on display (:\d+)", f.read())
-                    return found and found.group(1)
-        env.update(WAYLAND_DISPLAY="lexivor", DISPLAY=wait_for(x_display, "XWayland display from weston"))
+        display = wait_for(lambda: said_in(log, r"listening on display (:\d+)"), "XWayland display from weston")
+        env.update(WAYLAND_DISPLAY="lexivor", DISPLAY=display)
 
         folder = os.path.join(runtime, "game")
         os.mkdir(folder)

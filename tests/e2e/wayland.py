@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from xsession import Game, XServer, wait_for
+from xsession import Game, XServer, said_in, wait_for
 
 executable = sys.argv[1]
 
@@ -31,15 +31,10 @@ with XServer(1024, 768) as x, tempfile.TemporaryDirectory() as runtime:
          "--width=800", "--height=600", f"--log={log}"],
         env=dict(x.env, XDG_RUNTIME_DIR=runtime), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        def output_window():
-            if os.path.exists(log):
-                with open(log) as f:
-                    found = re.search(r"window id (\d+)", f.read())
-                    return found and found.group(1)
-        wait_for(output_window, "weston output window")
+        output_window = wait_for(lambda: said_in(log, r"window id (\d+)"), "weston output window")
         # Weston's window takes the X focus first: taken later, weston would move the keyboard off
         # the game and back, and a key could arrive while the game is not yet active again.
-        x.run("xdotool", "windowfocus", "--sync", output_window())
+        x.run("xdotool", "windowfocus", "--sync", output_window)
         protocol = os.path.join(runtime, "wayland.log")
         wayland = {"XDG_RUNTIME_DIR": runtime, "WAYLAND_DISPLAY": "lexivor", "QT_QPA_PLATFORM": "wayland",
                    "WAYLAND_DEBUG": "1",

@@ -8,6 +8,7 @@ Run the test inside dbus-run-session, so nothing talks to the user's own session
 """
 import glob
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -26,6 +27,15 @@ def wait_for(condition, what, seconds=30, every=0.1, last=None):
         if time.monotonic() > deadline:
             raise AssertionError(f"no {what} after {seconds} s" + (f"; {last()}" if last else ""))
         time.sleep(every)
+
+
+def said_in(path, pattern):
+    """What the pattern's group matched in the file at path, once the file says it."""
+    if os.path.exists(path):
+        with open(path, errors="replace") as f:
+            found = re.search(pattern, f.read())
+            return found and found.group(1)
+    return None
 
 
 def helper(name):
