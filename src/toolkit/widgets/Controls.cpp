@@ -245,13 +245,16 @@ void TBevel::paintEvent(QPaintEvent*)
     painter.translate(-origin);
     auto x = [&](int logical) { return qRound(origin.x() + logical * ratio); };
     auto y = [&](int logical) { return qRound(origin.y() + logical * ratio); };
-    const QRect box(QPoint(x(0), y(0)), QPoint(x(width()) - 1, y(height()) - 1));
+    // Device pixels [x(a), x(b)) x [y(c), y(d)): the logical rectangle [a, b) x [c, d).
+    auto fill = [&](int a, int b, int c, int d, const QColor& colour) {
+        painter.fillRect(x(a), y(c), x(b) - x(a), y(d) - y(c), colour);
+    };
+    const int w = width();
+    const int h = height();
     const QColor topLeft = lowered ? shadow : highlight;
-    painter.fillRect(box.left(), box.top(), box.width(), y(1) - box.top(), topLeft);
-    painter.fillRect(box.left(), box.top(), x(1) - box.left(), box.height(), topLeft);
+    fill(0, w, 0, 1, topLeft);
+    fill(0, 1, 0, h, topLeft);
     const QColor bottomRight = lowered ? highlight : shadow;
-    const int bottomLine = y(height() - 1);
-    const int rightLine = x(width() - 1);
-    painter.fillRect(box.left(), bottomLine, box.width(), box.bottom() + 1 - bottomLine, bottomRight);
-    painter.fillRect(rightLine, box.top(), box.right() + 1 - rightLine, box.height(), bottomRight);
+    fill(0, w, h - 1, h, bottomRight);
+    fill(w - 1, w, 0, h, bottomRight);
 }

@@ -67,10 +67,11 @@ TSession CurrentSession()
     session.PlatformNamed = IsSet("QT_QPA_PLATFORM");
     session.Wayland = IsSet("WAYLAND_DISPLAY");
     session.X11 = IsSet("DISPLAY");
-    // Asked only when the answer can change the platform: it costs a round trip.
+    // The compositor is asked only when its answer can change the platform: it costs a round
+    // trip at start-up, and GNOME's title bar stays native whatever it says.
     if (!session.PlatformNamed && session.Wayland && session.X11) {
-        session.ServerTitleBars = CompositorDrawsTitleBars();
         session.DesktopTitleBar = QtDrawsGnomeTitleBar();
+        session.ServerTitleBars = !session.DesktopTitleBar && CompositorDrawsTitleBars();
     }
     return session;
 }
