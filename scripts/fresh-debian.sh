@@ -36,9 +36,9 @@ script=/usr/share/debootstrap/scripts/$release
 
 root=$(mktemp -d /var/tmp/lexivor-fresh-debian.XXXXXX)
 cleanup() {
-    local pid
-    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-        [[ $(readlink "/proc/$pid/root" 2>/dev/null) == "$root" ]] && kill -KILL "$pid" 2>/dev/null
+    local process
+    for process in /proc/[0-9]*; do
+        [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]] && kill -KILL "${process#/proc/}" 2>/dev/null
     done
     sleep 1
     local mount
