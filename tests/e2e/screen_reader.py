@@ -46,9 +46,9 @@ def wait_until(condition):
     seen = {}
 
     def check():
-        seen.clear()
-        seen.update(controls())
-        return condition(seen) and dict(seen)
+        nonlocal seen
+        seen = controls()
+        return condition(seen) and seen
     return wait_for(check, "controls as expected", 15, every=0.2, last=lambda: f"saw {sorted(seen.items())}")
 
 
