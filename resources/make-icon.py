@@ -9,8 +9,12 @@ upper right, on a transparent background, from one design:
 
   icons/32x32/...png            32 x 32, a few flat colours: the designed picture
   icons/<N>x<N>/...png          rendered anti-aliased at the other sizes, 16 to 256
-  icons/window.rgba             the sizes up to 64 again as raw RGBA rows, smallest first: the
-                                window icon, built in; Qt shows it without decoding a thing
+  icons/window.rgba             the sizes up to 64 again as raw RGBA rows, smallest first, each
+                                after its size as two bytes, low first: the window icon, built
+                                into the Linux edition; Qt shows it without decoding a thing
+  icons/lexivor.ico             the Windows edition's icon: the designed 32 x 32 picture in 16
+                                colours, with 16, 48 and 256 beside it for the other places
+                                Windows shows an icon
   icons/scalable/...svg         the same rope as scalable strokes
 
     python3 resources/make-icon.py     (run from anywhere; writes beside this script)
@@ -99,6 +103,57 @@ def write_png(path, rows):
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def bmp_entry(rows, palette=None):
+    """An icon image as Windows keeps it: a bitmap twice as high as the picture, the colours
+    bottom row first, then a mask with a bit set for every transparent pixel. With a palette the
+    colours are 4-bit indexes into it, else 32-bit BGRA."""
+    size = len(rows)
+    bits = 4 if palette else 32
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, bits, 0, 0, 0, 0,
+                         len(palette) if palette else 0, 0)
+    table = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette) if palette else b""
+    pixels = b""
+    for row in reversed(rows):
+        if palette:
+            indexes = [palette.index(p[:3]) if p[3] else 0 for p in row]
+            line = bytes(indexes[i] << 4 | indexes[i + 1] for i in range(0, size, 2))
+        else:
+            line = bytes(c for r, g, b, a in row for c in (b, g, r, a))
+        pixels += line + b"\0" * (-len(line) % 4)
+    mask = b""
+    for row in reversed(rows):
+        line = bytes(sum(0x80 >> j for j in range(8) if row[i + j][3] == 0) for i in range(0, size, 8))
+        mask += line + b"\0" * (-len(line) % 4)
+    return header + table + pixels + mask
+
+
+def png_bytes(rows):
+    path = os.path.join(HERE, "icons", ".ico-part.png")
+    write_png(path, rows)
+    with open(path, "rb") as f:
+        data = f.read()
+    os.remove(path)
+    return data
+
+
+def write_ico(path):
+    """The designed picture keeps its few flat colours in a 16-colour palette; the others are
+    anti-aliased in 32 bits, 256 as PNG, as Windows takes that size."""
+    grid = design_grid()
+    palette = [COLOURS[k] for k in sorted(COLOURS, key=lambda k: k != ".") if COLOURS[k]]
+    palette += [(0, 0, 0)] * (16 - len(palette))
+    images = [(16, bmp_entry(render(16))), (32, bmp_entry(render(32, grid), palette)),
+              (48, bmp_entry(render(48))), (256, png_bytes(render(256)))]
+    data = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, image in images:
+        colours, bits = (16, 4) if size == DESIGN else (0, 32)
+        data += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits, len(image), offset)
+        offset += len(image)
+    with open(path, "wb") as f:
+        f.write(data + b"".join(image for _, image in images))
+
+
 def point_at(along, side):
     """The point `side` units to the left of the centre line, `along` units along it."""
     for x0, y0, dx, dy, length, start in SEGMENTS:
@@ -150,7 +205,8 @@ if __name__ == "__main__":
         rows = render(size, design_grid() if size == DESIGN else None)
         write_png(os.path.join(HERE, "icons", f"{size}x{size}", APP_ID + ".png"), rows)
         if size in WINDOW_SIZES:
-            raw += bytes(c for row in rows for pixel in row for c in pixel)
+            raw += struct.pack("<H", size) + bytes(c for row in rows for pixel in row for c in pixel)
     with open(os.path.join(HERE, "icons", "window.rgba"), "wb") as f:
         f.write(raw)
+    write_ico(os.path.join(HERE, "icons", "lexivor.ico"))
     write_svg(os.path.join(HERE, "icons", "scalable", APP_ID + ".svg"))

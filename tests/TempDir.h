@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -16,18 +17,27 @@ class TempDir {
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lexivor-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            ADD_FAILURE() << "mkdtemp failed";
+        std::random_device random;
+        std::error_code error;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_path = std::filesystem::temp_directory_path() / ("lexivor-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(m_path, error)) {
+                return;
+            }
         }
-        m_path = pattern;
+        ADD_FAILURE() << "no temporary folder: " << error.message();
     }
-    ~TempDir() { std::filesystem::remove_all(m_path); }
+    ~TempDir()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_path, error);
+    }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& Path() const { return m_path; }
 
+    // The file's path as the toolkit takes it; the folder's name is plain ASCII on every system.
     std::string Write(const std::string& name, std::string_view bytes) const
     {
         const auto file = m_path / name;

@@ -142,7 +142,7 @@ void TLexivor::FormCreate(TObject*)
 
     // The whole path is kept, however long: the word list must be found wherever the game lies.
     const std::string exeName = Application->ExeName();
-    ProgramDir = exeName.substr(0, exeName.rfind('/') + 1);
+    ProgramDir = exeName.substr(0, LastDelimiter(PathDelim, exeName) + 1);
     Words.Load(ProgramDir + "words.lst");
     NewWord();
     // The window was designed for a screen 640 pixels wide and takes the same share of any other.

@@ -5,12 +5,11 @@
 #pragma once
 
 #include "TempDir.h"
+#include "driver/Driver.h"
 
 #include "game/MainUnit.h"
 #include "toolkit/base/Ticks.h"
 #include "toolkit/widgets/Application.h"
-
-#include <QTest>
 
 #include <string>
 #include <vector>
@@ -19,15 +18,15 @@
 // pretend executable, and a stopped clock so words are drawn in file order.
 class GameFixture : public testing::Test {
 protected:
-    void Start(const std::string* words, const std::string& exeFolder = "")
+    void Start(const std::string* words, const std::filesystem::path& exeFolder = {})
     {
-        const auto folder = exeFolder.empty() ? m_dir.Path() : std::filesystem::path(exeFolder);
+        const auto folder = exeFolder.empty() ? m_dir.Path() : exeFolder;
         std::filesystem::create_directories(folder);
         if (words) {
             std::ofstream(folder / "words.lst", std::ios::binary) << *words;
         }
         Words.Load(m_dir.Write("empty.lst", ""));
-        SetExeNameForTesting((folder / "lexivor").string());
+        SetExeNameForTesting(Driver::SystemPath(folder / "lexivor"));
         SetTickSourceForTesting([] { return 0u; });
         RandomSeed = 0;
         Letters = {};
@@ -39,8 +38,7 @@ protected:
         WordNumber = 0;
         Application->OnException = [this](const Exception& e) { m_errors.push_back(e.Message()); };
         Application->CreateForm(Lexivor);
-        Lexivor->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Lexivor));
+        Driver::Show(*Lexivor);
     }
     void Start(const std::string& words) { Start(&words); }
 
@@ -59,7 +57,7 @@ protected:
     static void Press(const std::string& keys)
     {
         for (const char key : keys) {
-            QTest::mouseClick(key == '!' ? Lexivor->ButtonNext : Letter(key), Qt::LeftButton);
+            Driver::Click(key == '!' ? *Lexivor->ButtonNext : *Letter(key));
         }
     }
 

@@ -4,45 +4,30 @@
 
 #include "GameFixture.h"
 
-#include <QApplication>
-#include <QImage>
-#include <QKeyEvent>
-
 #include <functional>
 
 namespace {
 
-// A real keyboard sends keys to the focused control, or else to the window.
-void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void Type(TKey key, TShiftState shift = {})
 {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Lexivor;
-    QTest::keyClick(target, key, modifiers);
+    Driver::Type(key, shift);
 }
 
-QWidget* Focus()
+TObject* Focus()
 {
-    return QApplication::focusWidget();
+    return Driver::Focus(*Lexivor);
 }
 
-// Gives another window the activation and then the game's window again, as a player who switches
-// away and back does.
-void Reactivate()
-{
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
-    Lexivor->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Lexivor));
-}
+constexpr TShiftState Shift{true, false, false};
+constexpr TShiftState Ctrl{false, true, false};
+constexpr TShiftState Alt{false, false, true};
 
 class Keyboard : public GameFixture {
 protected:
     void StartActive(const std::string* words)
     {
         Start(words);
-        Lexivor->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Lexivor));
+        Driver::Activate(*Lexivor);
         Lexivor->ButtonQuit->OnClick = [this](TObject*) { ++m_quits; };
     }
     void StartActive(const std::string& words) { StartActive(&words); }
@@ -54,11 +39,11 @@ TEST_F(Keyboard, FirstFocusIsQuitAfterANormalStart)
 {
     StartActive("cab\n");
     EXPECT_EQ(Focus(), Lexivor->ButtonQuit);
-    Type(Qt::Key_Return);
+    Type(TKey::Return);
     EXPECT_EQ(m_quits, 1) << "Enter right after start-up ends the game";
-    Type(Qt::Key_Space);
+    Type(TKey::Space);
     EXPECT_EQ(m_quits, 2);
-    Type(Qt::Key_Space, Qt::AltModifier);
+    Type(TKey::Space, Alt);
     EXPECT_EQ(m_quits, 2) << "Alt+Space is the window manager's";
 }
 
@@ -71,102 +56,102 @@ TEST_F(Keyboard, FirstFocusIsGiveUpAfterAFailedLoad)
 TEST_F(Keyboard, LettersInEitherCaseOrWithAltPressWithoutMovingTheFocus)
 {
     StartActive("cabs\n");
-    Type(Qt::Key_C);
-    Type(Qt::Key_A, Qt::ShiftModifier);
-    Type(Qt::Key_B, Qt::AltModifier);
+    Type(LetterKey('C'));
+    Type(LetterKey('A'), Shift);
+    Type(LetterKey('B'), Alt);
     EXPECT_EQ(Pattern(), "CAB-");
     EXPECT_EQ(Focus(), Lexivor->ButtonQuit);
-    Type(Qt::Key_S, Qt::ControlModifier);
+    Type(LetterKey('S'), Ctrl);
     EXPECT_EQ(Pattern(), "CAB-") << "Ctrl+letter is no guess";
-    Type(Qt::Key_C);
-    Type(Qt::Key_X, Qt::AltModifier);
-    Type(Qt::Key_X, Qt::AltModifier);
+    Type(LetterKey('C'));
+    Type(LetterKey('X'), Alt);
+    Type(LetterKey('X'), Alt);
     EXPECT_EQ(Score, 15 - 10) << "a pressed letter cannot be pressed again";
 }
 
 TEST_F(Keyboard, EscPressesQuitOnlyWithoutModifiers)
 {
     StartActive("cab\n");
-    Type(Qt::Key_Escape, Qt::ShiftModifier);
-    Type(Qt::Key_Escape, Qt::ControlModifier);
-    Type(Qt::Key_Escape, Qt::AltModifier);
+    Type(TKey::Escape, Shift);
+    Type(TKey::Escape, Ctrl);
+    Type(TKey::Escape, Alt);
     EXPECT_EQ(m_quits, 0);
-    Type(Qt::Key_Escape);
+    Type(TKey::Escape);
     EXPECT_EQ(m_quits, 1);
 }
 
 TEST_F(Keyboard, TabMovesBetweenTheTwoButtonsOnly)
 {
     StartActive("cab\n");
-    Type(Qt::Key_X);
-    Type(Qt::Key_Tab);
+    Type(LetterKey('X'));
+    Type(TKey::Tab);
     EXPECT_EQ(Focus(), Lexivor->ButtonNext);
-    Type(Qt::Key_Tab);
+    Type(TKey::Tab);
     EXPECT_EQ(Focus(), Lexivor->ButtonQuit);
-    Type(Qt::Key_Tab, Qt::ShiftModifier);
+    Type(TKey::Tab, Shift);
     EXPECT_EQ(Focus(), Lexivor->ButtonNext);
-    Type(Qt::Key_Tab, Qt::ControlModifier);
+    Type(TKey::Tab, Ctrl);
     EXPECT_EQ(Focus(), Lexivor->ButtonNext);
-    Type(Qt::Key_Return, Qt::ShiftModifier);
+    Type(TKey::Return, Shift);
     EXPECT_FALSE(WordOver) << "Enter with a modifier presses nothing";
-    Type(Qt::Key_Return);
+    Type(TKey::Return);
     EXPECT_TRUE(WordOver) << "Enter gave up";
 }
 
 TEST_F(Keyboard, ArrowsWalkEveryUsableButtonAndWrap)
 {
     StartActive("cab\n");
-    Type(Qt::Key_Right);
+    Type(TKey::Right);
     EXPECT_EQ(Focus(), Letter('A')) << "Give Up is still disabled";
-    Type(Qt::Key_Left);
+    Type(TKey::Left);
     EXPECT_EQ(Focus(), Lexivor->ButtonQuit);
-    Type(Qt::Key_Up);
+    Type(TKey::Up);
     EXPECT_EQ(Focus(), Letter('Z'));
-    Type(Qt::Key_Down);
+    Type(TKey::Down);
     EXPECT_EQ(Focus(), Lexivor->ButtonQuit);
-    Type(Qt::Key_Down, Qt::AltModifier);
+    Type(TKey::Down, Alt);
     EXPECT_EQ(Focus(), Lexivor->ButtonQuit);
 
-    Type(Qt::Key_C);
-    Type(Qt::Key_Left);
+    Type(LetterKey('C'));
+    Type(TKey::Left);
     EXPECT_EQ(Focus(), Lexivor->ButtonNext) << "Give Up is enabled now";
-    Type(Qt::Key_Right);
-    Type(Qt::Key_Right);
-    Type(Qt::Key_Right);
-    Type(Qt::Key_Right);
+    Type(TKey::Right);
+    Type(TKey::Right);
+    Type(TKey::Right);
+    Type(TKey::Right);
     EXPECT_EQ(Focus(), Letter('D')) << "the hidden C is skipped";
 }
 
 TEST_F(Keyboard, APressedButtonLeavesTheFocusWithTheWindow)
 {
     StartActive("cab\n");
-    Type(Qt::Key_Right);
+    Type(TKey::Right);
     ASSERT_EQ(Focus(), Letter('A'));
-    Type(Qt::Key_Space);
+    Type(TKey::Space);
     EXPECT_EQ(Pattern(), "-A-");
     EXPECT_EQ(Focus(), Lexivor) << "no control focused";
-    Type(Qt::Key_Return);
-    Type(Qt::Key_Right);
+    Type(TKey::Return);
+    Type(TKey::Right);
     EXPECT_EQ(Focus(), Lexivor) << "Enter and arrows do nothing now";
     EXPECT_EQ(m_quits, 0);
-    Type(Qt::Key_C);
+    Type(LetterKey('C'));
     EXPECT_EQ(Pattern(), "CA-") << "typed letters still work";
-    Type(Qt::Key_Tab);
+    Type(TKey::Tab);
     EXPECT_EQ(Focus(), Lexivor->ButtonNext);
 
-    QTest::mouseClick(Letter('B'), Qt::LeftButton);
+    Driver::Click(*Letter('B'));
     EXPECT_EQ(Focus(), Lexivor) << "the click focused B, then B was disabled";
-    Type(Qt::Key_Return);
+    Type(TKey::Return);
     EXPECT_EQ(Lexivor->ButtonNext->Caption(), "Next") << "nothing was focused to press";
 }
 
 TEST_F(Keyboard, ReactivationWithNoControlFocusesTheFirstTabStop)
 {
     StartActive("cab\n");
-    Type(Qt::Key_C);
-    QTest::mouseClick(Letter('A'), Qt::LeftButton);
+    Type(LetterKey('C'));
+    Driver::Click(*Letter('A'));
     ASSERT_EQ(Focus(), Lexivor);
-    Reactivate();
+    Driver::Reactivate(*Lexivor);
     EXPECT_EQ(Focus(), Lexivor->ButtonNext);
 }
 
@@ -175,8 +160,8 @@ TEST_F(Keyboard, ReactivationWithNoControlFocusesTheFirstTabStop)
 struct KeyCase {
     const char* Name;
     const char* Before; // letters typed first
-    Qt::Key Key;
-    Qt::KeyboardModifiers Modifiers;
+    TKey Key;
+    TShiftState Shift;
     bool GoesOn;
 };
 
@@ -185,44 +170,28 @@ void PrintTo(const KeyCase& c, std::ostream* out)
     *out << c.Name;
 }
 
-// QTest presses the modifier keys too, so the spy looks for the one key.
-class KeySpy : public QObject {
-public:
-    explicit KeySpy(Qt::Key key) : m_key(key) {}
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        Seen = Seen || (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == m_key);
-        return false;
-    }
-    bool Seen = false;
-
-private:
-    Qt::Key m_key;
-};
-
 class KeyRouting : public Keyboard, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyRouting, KeptOrPassedOn)
 {
     StartActive("cab\n");
     for (const char* letter = GetParam().Before; *letter; ++letter) {
-        Type(static_cast<Qt::Key>(Qt::Key_A + (*letter - 'A')));
+        Type(LetterKey(*letter));
     }
-    KeySpy spy(GetParam().Key);
-    Focus()->installEventFilter(&spy);
-    Type(GetParam().Key, GetParam().Modifiers);
-    EXPECT_EQ(spy.Seen, GetParam().GoesOn);
+    const Driver::TKeySpy spy(*Lexivor, GetParam().Key);
+    Type(GetParam().Key, GetParam().Shift);
+    EXPECT_EQ(spy.Seen(), GetParam().GoesOn);
     EXPECT_EQ(m_quits, 0);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Keyboard, KeyRouting, testing::Values(
-    KeyCase{"PlainLetterThatPressesNothingIsKept", "C", Qt::Key_C, Qt::NoModifier, false},
-    KeyCase{"AltLetterThatPressesNothingGoesOn", "C", Qt::Key_C, Qt::AltModifier, true},
-    KeyCase{"AltLetterThatPressesIsKept", "", Qt::Key_C, Qt::AltModifier, false},
-    KeyCase{"CtrlLetterGoesOn", "", Qt::Key_C, Qt::ControlModifier, true},
-    KeyCase{"ShiftEscGoesOn", "", Qt::Key_Escape, Qt::ShiftModifier, true},
-    KeyCase{"CtrlTabIsKept", "", Qt::Key_Tab, Qt::ControlModifier, false}),
+    KeyCase{"PlainLetterThatPressesNothingIsKept", "C", LetterKey('C'), {}, false},
+    KeyCase{"AltLetterThatPressesNothingGoesOn", "C", LetterKey('C'), Alt, true},
+    KeyCase{"AltLetterThatPressesIsKept", "", LetterKey('C'), Alt, false},
+    KeyCase{"CtrlLetterGoesOn", "", LetterKey('C'), Ctrl, true},
+    KeyCase{"ShiftEscGoesOn", "", TKey::Escape, Shift, true},
+    KeyCase{"CtrlTabIsKept", "", TKey::Tab, Ctrl, false}),
     [](const auto& row) { return std::string(row.param.Name); });
 // clang-format on
 
@@ -247,37 +216,37 @@ TEST_P(FocusShows, OnTheFocusedButton)
     GetParam().Steps();
     TButton* button = GetParam().Focused();
     ASSERT_EQ(Focus(), button);
-    const QImage focused = button->grab().toImage();
-    Lexivor->setFocus();
+    const Driver::TImage focused = Driver::Grab(*button);
+    Lexivor->FocusWindow();
     ASSERT_EQ(Focus(), Lexivor);
-    EXPECT_NE(focused, button->grab().toImage());
+    EXPECT_NE(focused, Driver::Grab(*button));
 }
 
 const FocusCase FocusCases[] = {
     {"AfterStartUp", [] {}, [] { return Lexivor->ButtonQuit; }},
-    {"AfterAnArrow", [] { Type(Qt::Key_Right); }, [] { return Letters[0]; }},
+    {"AfterAnArrow", [] { Type(TKey::Right); }, [] { return Letters[0]; }},
     {"AfterTab",
      [] {
-         Type(Qt::Key_X);
-         Type(Qt::Key_Tab);
+         Type(LetterKey('X'));
+         Type(TKey::Tab);
      },
      [] { return Lexivor->ButtonNext; }},
     {"AfterShiftTab",
      [] {
-         Type(Qt::Key_X);
-         Type(Qt::Key_Tab, Qt::ShiftModifier);
+         Type(LetterKey('X'));
+         Type(TKey::Tab, Shift);
      },
      [] { return Lexivor->ButtonNext; }},
     {"AfterAClick",
      [] {
-         Type(Qt::Key_Right);
-         QTest::mouseClick(Lexivor->ButtonQuit, Qt::LeftButton);
+         Type(TKey::Right);
+         Driver::Click(*Lexivor->ButtonQuit);
      },
      [] { return Lexivor->ButtonQuit; }},
     {"AfterTheWindowIsActiveAgain",
      [] {
-         Type(Qt::Key_Right);
-         Reactivate();
+         Type(TKey::Right);
+         Driver::Reactivate(*Lexivor);
      },
      [] { return Letters[0]; }},
 };

@@ -4,8 +4,7 @@
 
 #include "GameFixture.h"
 
-#include <QFontInfo>
-#include <QMessageBox>
+#include "toolkit/base/Text.h"
 
 namespace {
 
@@ -173,25 +172,28 @@ TEST_F(Game, MissingWordListShowsTheErrorAndPlaysOnAnEmptyState)
     EXPECT_EQ(Lexivor->Caption(), "Lexivor - Word No. 1");
 }
 
-TEST_F(Game, ErrorBoxShowsAFolderNamedInUtf8AsItsCharacters)
+// The folder's name is in the system's encoding of file names; the box shows its characters.
+TEST_F(Game, ErrorBoxShowsAFolderWithAnAccentedNameAsItsCharacters)
 {
-    const std::string folder = (m_dir.Path() / "zo\xC3\xAB").string();
+    const auto folder = m_dir.Path() / u8"zo\u00EB";
     Start(nullptr, folder);
-    ASSERT_EQ(m_errors, std::vector<std::string>{"Cannot open file " + folder + "/words.lst"});
-    const QString shown = Application->ExceptionBox(Exception(m_errors[0]))->text();
-    EXPECT_TRUE(shown.endsWith(QString::fromUtf16(u"/zo\u00EB/words.lst."))) << shown.toStdString();
+    ASSERT_EQ(m_errors, std::vector<std::string>{"Cannot open file " + Driver::SystemPath(folder / "words.lst")});
+    Application->OnException = nullptr;
+    const auto boxes = Driver::AnswerBoxes([this] { Application->ShowException(Exception(m_errors[0])); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "Cannot open file " + Driver::Utf8(folder / "words.lst") + ".");
 }
 
 TEST_F(Game, FindsItsWordsBesideAnExecutableWithAVeryLongPath)
 {
-    std::string folder = m_dir.Path().string();
-    while (folder.size() < 400) {
-        folder += "/a-rather-long-folder-name";
+    auto folder = m_dir.Path();
+    while (folder.native().size() < 400) {
+        folder /= "a-rather-long-folder-name";
     }
     const std::string words = "deep\n";
     Start(&words, folder);
     EXPECT_TRUE(m_errors.empty());
-    EXPECT_EQ(ProgramDir, folder + "/");
+    EXPECT_EQ(ProgramDir, Driver::SystemPath(folder) + PathDelim);
     EXPECT_EQ(CurrentWord, "DEEP");
 }
 
@@ -211,7 +213,7 @@ TEST_F(Game, GivingUpShowsMarkupAsPlainText)
     Start("<b>x</b>\n");
     Press("X!");
     EXPECT_EQ(Pattern(), "<b>x</b>");
-    EXPECT_EQ(Lexivor->TheWord->accessibleName(), "<b>x</b>");
+    EXPECT_EQ(Driver::AccessibleName(*Lexivor->TheWord), "<b>x</b>");
 }
 
 TEST_F(Game, LayoutAsDesigned)
@@ -254,21 +256,27 @@ TEST_F(Game, LayoutAsDesigned)
         EXPECT_EQ(letter->Caption(), "&" + std::string(1, static_cast<char>('A' + k)));
         EXPECT_EQ(letter->Tag(), k);
         EXPECT_FALSE(letter->TabStop());
-        EXPECT_EQ(letter->parentWidget(), Lexivor);
+        EXPECT_EQ(letter->Owner(), Lexivor);
     }
 }
 
-TEST_F(Game, FontsAreTheBuiltInFaceAndAMetricCompatibleMono)
+// The faces asked for where the system has them, else the built-in comic face and a mono face of
+// the same metrics: either way the design's 28 dashes fit the word's box.
+TEST_F(Game, FontsAreTheDesignedFacesOrOnesWithTheirMetrics)
 {
     Start("ab\n");
-    const QFontInfo window(Lexivor->font());
-    EXPECT_EQ(window.family(), "Comic Relief");
-    EXPECT_EQ(window.pixelSize(), 13);
-    const QFontInfo word(Lexivor->TheWord->font());
-    EXPECT_EQ(word.family(), "Liberation Mono");
-    EXPECT_EQ(word.pixelSize(), 16);
-    EXPECT_TRUE(word.bold());
-    EXPECT_EQ(Lexivor->ButtonQuit->font(), Lexivor->font());
+    const Driver::TFaceShown window = Driver::FaceShown(*Lexivor->ButtonQuit);
+    EXPECT_TRUE(window.Family == "Comic Sans MS" || window.Family == "Comic Relief") << window.Family;
+    EXPECT_EQ(window.Height, 13);
+    const Driver::TFaceShown word = Driver::FaceShown(*Lexivor->TheWord);
+    EXPECT_TRUE(word.Family == "Courier New" || word.Family == "Liberation Mono") << word.Family;
+    EXPECT_EQ(word.Height, 16);
+    EXPECT_TRUE(word.Bold);
+    // Courier's advance is 0.6 of the height: 9.6 pixels, which hinting may round up.
+    const int dashes = Driver::TextWidth(*Lexivor->TheWord, std::string(28, '-'));
+    EXPECT_GE(dashes, 28 * 9);
+    EXPECT_LE(dashes, Lexivor->TheWord->Width());
+    EXPECT_EQ(Lexivor->ButtonQuit->Font(), Lexivor->Font());
 }
 
 } // namespace

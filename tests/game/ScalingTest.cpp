@@ -4,8 +4,8 @@
 
 #include "GameFixture.h"
 
-#include <QFontMetrics>
-#include <QImage>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -14,7 +14,7 @@ struct Geometry {
 };
 
 struct ScreenCase {
-    int ScreenWidth;
+    int ScreenWidth, PixelsPerInch;
     int ClientWidth, ClientHeight;
     Geometry LetterA, ButtonNext, BevelWord;
     int WindowFont, WordFont; // character heights in pixels
@@ -23,19 +23,26 @@ struct ScreenCase {
     int HeadingWidth, HeadingHeight;
 };
 
-// The same build runs on several screens (see tests/CMakeLists.txt); each checks its own row.
+// The same build runs on several screens (see tests/CMakeLists.txt and tests/win32/Tests.cmake);
+// each checks its own row. Fonts are scaled through their point size at the screen's pixels per
+// inch, so the same share of a 1920 pixel screen has other font sizes at each Windows scale.
 const ScreenCase Screens[] = {
-    {640, 305, 171, {18, 38, 25, 25}, {184, 107, 105, 25}, {7, 7, 291, 20}, 13, 16, 61, 18},
-    {800, 381, 214, {23, 48, 31, 31}, {230, 134, 131, 31}, {9, 9, 364, 25}, 17, 20, 82, 24},
-    {1024, 488, 274, {29, 61, 40, 40}, {294, 171, 168, 40}, {11, 11, 466, 32}, 21, 25, 102, 29},
+    {640, 96, 305, 171, {18, 38, 25, 25}, {184, 107, 105, 25}, {7, 7, 291, 20}, 13, 16, 61, 18},
+    {800, 96, 381, 214, {23, 48, 31, 31}, {230, 134, 131, 31}, {9, 9, 364, 25}, 17, 20, 82, 24},
+    {1024, 96, 488, 274, {29, 61, 40, 40}, {294, 171, 168, 40}, {11, 11, 466, 32}, 21, 25, 102, 29},
+    {1920, 120, 915, 513, {54, 114, 75, 75}, {552, 321, 315, 75}, {21, 21, 873, 60}, 40, 50, 188, 57},
+    {1920, 144, 915, 513, {54, 114, 75, 75}, {552, 321, 315, 75}, {21, 21, 873, 60}, 42, 48, 194, 59},
+    {1920, 192, 915, 513, {54, 114, 75, 75}, {552, 321, 315, 75}, {21, 21, 873, 60}, 40, 48, 188, 57},
 };
 
 const ScreenCase& ThisScreen()
 {
-    const auto row = std::find_if(std::begin(Screens), std::end(Screens),
-                                  [](const ScreenCase& c) { return c.ScreenWidth == Screen->Width(); });
+    const auto row = std::find_if(std::begin(Screens), std::end(Screens), [](const ScreenCase& c) {
+        return c.ScreenWidth == Screen->Width() && c.PixelsPerInch == Screen->PixelsPerInch();
+    });
     if (row == std::end(Screens)) {
-        ADD_FAILURE() << "no expectations for a screen " << Screen->Width() << " wide";
+        ADD_FAILURE() << "no expectations for a screen " << Screen->Width() << " wide at " << Screen->PixelsPerInch()
+                      << " pixels per inch";
         return Screens[0];
     }
     return *row;
@@ -67,9 +74,12 @@ TEST_F(Scaling, WindowTakesTheSameShareOfTheScreen)
     EXPECT_EQ(Of(Letter('A')), row->LetterA);
     EXPECT_EQ(Of(Lexivor->ButtonNext), row->ButtonNext);
     EXPECT_EQ(Of(Lexivor->BevelWord), row->BevelWord);
-    EXPECT_EQ(Lexivor->font().pixelSize(), row->WindowFont);
-    EXPECT_EQ(Lexivor->TheWord->font().pixelSize(), row->WordFont);
-    EXPECT_EQ(Letter('Q')->font(), Lexivor->font());
+    EXPECT_EQ(-Lexivor->Font().Height, row->WindowFont);
+    EXPECT_EQ(-Lexivor->TheWord->Font().Height, row->WordFont);
+    EXPECT_EQ(Letter('Q')->Font(), Lexivor->Font());
+    // As the system renders them, within its rounding.
+    EXPECT_NEAR(Driver::FaceShown(*Letter('Q')).Height, row->WindowFont, 1);
+    EXPECT_NEAR(Driver::FaceShown(*Lexivor->TheWord).Height, row->WordFont, 1);
 }
 
 TEST_F(Scaling, ControlsThatTouchStillTouch)
@@ -89,8 +99,7 @@ TEST_F(Scaling, StatisticsHeadingRefitsItsScaledFont)
 {
     Start("ab\n");
     EXPECT_EQ(Lexivor->Label1->Left(), ScaleValue(184, Screen->Width(), 640));
-    EXPECT_EQ(Lexivor->Label1->Width(),
-              Lexivor->Label1->fontMetrics().size(Qt::TextShowMnemonic, "Statistics").width());
+    EXPECT_EQ(Lexivor->Label1->Width(), Driver::TextWidth(*Lexivor->Label1, "Statistics"));
     EXPECT_NEAR(Lexivor->Label1->Width(), ThisScreen().HeadingWidth, 2);
     EXPECT_NEAR(Lexivor->Label1->Height(), ThisScreen().HeadingHeight, 1);
 }
@@ -102,23 +111,20 @@ TEST_F(Scaling, StatisticsHeadingRefitsItsScaledFont)
 TEST_F(Scaling, BevelLinesStayWholeAndUncovered)
 {
     Start("ab\n");
-    const QImage image = Lexivor->grab().toImage();
-    const qreal ratio = image.devicePixelRatio();
-    auto device = [ratio](int logical) { return qRound(logical * ratio); };
+    const Driver::TImage image = Driver::Grab(*Lexivor);
+    auto device = [&image](int logical) { return static_cast<int>(std::lround(logical * image.Ratio)); };
     for (const TBevel* bevel : {Lexivor->BevelWord, Lexivor->BevelStats, Lexivor->BevelKeys}) {
-        const QRgb shadow = bevel->palette().color(QPalette::Dark).rgb();
-        const QRgb highlight = bevel->palette().color(QPalette::Light).rgb();
         const bool raised = bevel == Lexivor->BevelKeys;
-        const QRgb topLeft = raised ? highlight : shadow;
-        const QRgb bottomRight = raised ? shadow : highlight;
+        const Driver::TRgb topLeft = raised ? Driver::HighlightColour() : Driver::ShadowColour();
+        const Driver::TRgb bottomRight = raised ? Driver::ShadowColour() : Driver::HighlightColour();
         const int left = bevel->Left(), top = bevel->Top();
         const int right = left + bevel->Width(), bottom = top + bevel->Height();
         int wrong = 0;
         // Every device pixel of the logical rectangle [x0, x1) x [y0, y1) has the colour.
-        auto expect = [&](int x0, int y0, int x1, int y1, QRgb colour) {
+        auto expect = [&](int x0, int y0, int x1, int y1, Driver::TRgb colour) {
             for (int y = device(y0); y < device(y1); ++y) {
                 for (int x = device(x0); x < device(x1); ++x) {
-                    wrong += image.pixel(x, y) != colour;
+                    wrong += image.Pixel(x, y) != colour;
                 }
             }
         };
@@ -127,7 +133,7 @@ TEST_F(Scaling, BevelLinesStayWholeAndUncovered)
         expect(left, top, left + 1, bottom - 1, topLeft);
         expect(left, bottom - 1, right, bottom, bottomRight);
         expect(right - 1, top, right, bottom, bottomRight);
-        EXPECT_EQ(wrong, 0) << "bevel at " << left << "," << top << " at ratio " << ratio;
+        EXPECT_EQ(wrong, 0) << "bevel at " << left << "," << top << " at ratio " << image.Ratio;
     }
 }
 
@@ -136,7 +142,7 @@ TEST_F(Scaling, FailedLoadLeavesTheWindowUnscaled)
     Start(nullptr);
     EXPECT_EQ(Lexivor->ClientWidth(), 305);
     EXPECT_EQ(Of(Letter('A')), (Geometry{18, 38, 25, 25}));
-    EXPECT_EQ(Lexivor->font().pixelSize(), 13);
+    EXPECT_EQ(Lexivor->Font().Height, -13);
 }
 
 TEST(ScaleValue, RoundsHalvesAwayFromZero)

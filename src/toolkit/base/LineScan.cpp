@@ -132,6 +132,8 @@ LEXIVOR_AVX2 inline Masks Avx2Window(const char* p)
 using ScanFunction = void (*)(Scanner&, const char*, std::uint64_t, std::uint64_t);
 ScanFunction BestScan()
 {
+    // Asked for during static initialisation, perhaps before the runtime has asked the processor.
+    __builtin_cpu_init();
     const CpuFeatures features{__builtin_cpu_supports("avx2") != 0, __builtin_cpu_supports("popcnt") != 0,
                                __builtin_cpu_supports("bmi") != 0};
     return RunsAvx2Kernel(features) ? ScanAvx2 : ScanSse2;

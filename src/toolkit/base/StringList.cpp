@@ -6,21 +6,16 @@
 
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/base/LineScan.h"
+#include "toolkit/base/System.h"
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using StringListDetail::Block;
 
@@ -32,55 +27,13 @@ constexpr std::size_t Chunk = std::size_t{1} << 20;
 // Smaller files are read by one thread: a second would cost more than it saves.
 constexpr std::uint64_t TwoThreadsFrom = std::uint64_t{8} << 20;
 
-// Large blocks ask for transparent huge pages: where the first touch of each 4 KiB page is dear,
-// as on virtual machines, touching a large list page by page costs more than reading its file.
-// Below 64 MiB, getting and clearing huge pages costs more than it saves.
 template <class T> Block<T> Allocate(std::size_t count)
 {
-    const std::size_t bytes = std::max<std::size_t>(count * sizeof(T), 1);
-    void* memory = nullptr;
-    if (bytes >= 32 * HugePage) {
-        memory = std::aligned_alloc(HugePage, (bytes + HugePage - 1) / HugePage * HugePage);
-        if (memory) {
-            madvise(memory, bytes, MADV_HUGEPAGE);
-        }
-    } else {
-        memory = std::malloc(bytes);
-    }
+    void* memory = System::AllocateLarge(std::max<std::size_t>(count * sizeof(T), 1));
     if (!memory) {
         throw std::bad_alloc();
     }
     return Block<T>(static_cast<T*>(memory));
-}
-
-class FileHandle {
-public:
-    explicit FileHandle(int Fd) : m_fd(Fd) {}
-    ~FileHandle() { close(m_fd); }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int Fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-// Reads Size bytes at Offset, retrying when a signal interrupts or fewer arrive; returns fewer
-// only at the end of the file.
-std::size_t ReadAt(int fd, char* into, std::size_t size, std::uint64_t offset, const std::string& fileName)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = pread(fd, into + done, size - done, static_cast<off_t>(offset + done));
-        if (got > 0) {
-            done += static_cast<std::size_t>(got);
-        } else if (got == 0) {
-            break;
-        } else if (errno != EINTR) {
-            throw EReadError("Cannot read file " + fileName + ": " + std::strerror(errno));
-        }
-    }
-    return done;
 }
 
 // A stretch of the file that one thread reads and scans. The file may change size while it is
@@ -93,13 +46,13 @@ struct Part {
     std::exception_ptr Failure;
 };
 
-void ReadPart(int fd, char* text, Part& part, const std::string& fileName)
+void ReadPart(const System::TFile& file, char* text, Part& part)
 {
     try {
         std::uint64_t at = part.Begin;
         while (at < part.Planned && !part.Scanner.MetNul()) {
             const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(Chunk, part.Planned - at));
-            const std::size_t got = ReadAt(fd, text + at, want, at, fileName);
+            const std::size_t got = file.ReadAt(text + at, want, at);
             part.Scanner.Scan(text, at, at + got);
             at += got;
             if (got < want) {
@@ -114,43 +67,26 @@ void ReadPart(int fd, char* text, Part& part, const std::string& fileName)
 
 // The second half of a large file goes to a helper thread, split on a huge page so that each
 // thread touches whole pages of its own. Where no thread can be had, the halves take turns.
-void ReadParts(int fd, char* text, std::vector<Part>& parts, const std::string& fileName)
+void ReadParts(const System::TFile& file, char* text, std::vector<Part>& parts)
 {
     std::thread helper;
     if (parts.size() > 1) {
         try {
-            helper = std::thread(ReadPart, fd, text, std::ref(parts[1]), std::cref(fileName));
+            helper = std::thread(ReadPart, std::cref(file), text, std::ref(parts[1]));
         } catch (const std::system_error&) {
         }
     }
-    ReadPart(fd, text, parts[0], fileName);
+    ReadPart(file, text, parts[0]);
     if (helper.joinable()) {
         helper.join();
     } else if (parts.size() > 1) {
-        ReadPart(fd, text, parts[1], fileName);
+        ReadPart(file, text, parts[1]);
     }
     for (const Part& part : parts) {
         if (part.Failure) {
             std::rethrow_exception(part.Failure);
         }
     }
-}
-
-// Only regular files are read: a folder, FIFO, socket or device would fail, block or never end.
-// O_NONBLOCK keeps the open itself from waiting for a FIFO's writer.
-int OpenRegularFile(const std::string& fileName, std::uint64_t& size)
-{
-    const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        throw EFOpenError("Cannot open file " + fileName);
-    }
-    struct stat info = {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        throw EFOpenError("Cannot open file " + fileName);
-    }
-    size = static_cast<std::uint64_t>(info.st_size);
-    return fd;
 }
 
 [[noreturn]] void ThrowIndexError(std::size_t index)
@@ -168,14 +104,15 @@ struct Text {
 
 // One part for a small file; for a large one, two halves split on a huge page, the second
 // starting with the byte before it so that a break across the seam is read as one.
-std::vector<Part> PlanParts(int fd, std::uint64_t size, const std::string& fileName)
+std::vector<Part> PlanParts(const System::TFile& file)
 {
+    const std::uint64_t size = file.Size();
     std::vector<Part> parts(size >= TwoThreadsFrom ? 2 : 1);
     const std::uint64_t half = size / 2 / HugePage * HugePage;
     parts[0].Planned = parts.size() > 1 ? half : size;
     if (parts.size() > 1) {
         char before = '\n';
-        ReadAt(fd, &before, 1, half - 1, fileName);
+        file.ReadAt(&before, 1, half - 1);
         parts[1] = Part{half, size, 0, LineScan::Scanner(before), nullptr};
     }
     return parts;
@@ -197,14 +134,14 @@ void JoinParts(std::vector<Part>& parts)
 
 // Reads on after the last part, making room as the file goes on: files under /proc report size 0,
 // and a file may grow while it is read. Returns where the bytes ended.
-std::uint64_t ReadOn(int fd, Block<char>& text, std::size_t& capacity, Part& last, const std::string& fileName)
+std::uint64_t ReadOn(const System::TFile& file, Block<char>& text, std::size_t& capacity, Part& last)
 {
     std::uint64_t end = last.End;
     while (!last.Scanner.MetNul()) {
         if (end == capacity) {
             // Usually the file simply ends here: look before making room for more.
             char next;
-            if (ReadAt(fd, &next, 1, end, fileName) == 0) {
+            if (file.ReadAt(&next, 1, end) == 0) {
                 break;
             }
             capacity *= 2;
@@ -213,7 +150,7 @@ std::uint64_t ReadOn(int fd, Block<char>& text, std::size_t& capacity, Part& las
             text = std::move(bigger);
         }
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(Chunk, capacity - end));
-        const std::size_t got = ReadAt(fd, text.get() + end, want, end, fileName);
+        const std::size_t got = file.ReadAt(text.get() + end, want, end);
         if (got == 0) {
             break;
         }
@@ -223,16 +160,16 @@ std::uint64_t ReadOn(int fd, Block<char>& text, std::size_t& capacity, Part& las
     return end;
 }
 
-Text ReadText(int fd, std::uint64_t size, const std::string& fileName)
+Text ReadText(const System::TFile& file)
 {
     // The stated size only plans the reading; whatever follows is read after it.
-    std::size_t capacity = std::max<std::size_t>(static_cast<std::size_t>(size), 64 * 1024);
+    std::size_t capacity = std::max<std::size_t>(static_cast<std::size_t>(file.Size()), 64 * 1024);
     Block<char> text = Allocate<char>(capacity);
-    std::vector<Part> parts = PlanParts(fd, size, fileName);
-    ReadParts(fd, text.get(), parts, fileName);
+    std::vector<Part> parts = PlanParts(file);
+    ReadParts(file, text.get(), parts);
     JoinParts(parts);
     Part& last = parts.back();
-    const std::uint64_t end = ReadOn(fd, text, capacity, last, fileName);
+    const std::uint64_t end = ReadOn(file, text, capacity, last);
     for (Part& part : parts) {
         part.Scanner.Builder.Close();
     }
@@ -247,9 +184,8 @@ TStringList::~TStringList() = default;
 
 void TStringList::LoadFromFile(const std::string& FileName)
 {
-    std::uint64_t size = 0;
-    FileHandle file(OpenRegularFile(FileName, size));
-    Text text = ReadText(file.Fd(), size, FileName);
+    // Closed again before the list is touched, whether the reading succeeds or not.
+    Text text = ReadText(System::TFile(FileName));
 
     std::size_t blocks = 0;
     for (const Part& part : text.Parts) {

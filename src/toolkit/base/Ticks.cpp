@@ -4,7 +4,7 @@
 
 #include "toolkit/base/Ticks.h"
 
-#include <ctime>
+#include "toolkit/base/System.h"
 
 namespace {
 std::function<std::uint32_t()>& TickSource()
@@ -19,10 +19,7 @@ std::uint32_t GetTickCount()
     if (auto& source = TickSource()) {
         return source();
     }
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
-    return static_cast<std::uint32_t>(ms);
+    return System::TickCount();
 }
 
 void SetTickSourceForTesting(std::function<std::uint32_t()> Source)

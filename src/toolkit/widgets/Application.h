@@ -6,19 +6,13 @@
 
 #include "toolkit/base/Exceptions.h"
 
-#include <exception>
 #include <functional>
-#include <initializer_list>
-#include <memory>
 #include <string>
 
-class QApplication;
-class QString;
-class QMessageBox;
 class TForm;
 
-// The program's one application object: it starts Qt, creates the main window, runs the message
-// loop and shows whatever failure escapes an event handler.
+// The program's one application object: it starts the platform's windowing, creates the main
+// window, runs the message loop and shows whatever failure escapes an event handler.
 class TApplication {
 public:
     TApplication();
@@ -28,9 +22,8 @@ public:
 
     // Who the program is to the desktop: its name, the desktop entry that describes it, its version.
     void SetIdentity(const std::string& Name, const std::string& DesktopId, const std::string& Version);
-    // The icon of every window, from a resource of square RGBA images of the given sizes, one after
-    // the other. Raw pixels need no decoding, which would cost start-up time.
-    void SetIcon(const std::string& Resource, std::initializer_list<int> Sizes);
+    // The icon of every window, by the name of the program's icon resource.
+    void SetIcon(const std::string& Resource);
 
     // Creates a window and runs its OnCreate, by which time Reference already holds it; Reference
     // is null if the window cannot be built. The first window created is the main one.
@@ -42,37 +35,38 @@ public:
     TForm* MainForm() const { return m_mainForm; }
     void FormDestroyed(TForm* Form);
 
-    // The running executable's full path, in the file system's bytes.
+    // The running executable's full path, in the system's encoding of file names.
     std::string ExeName() const;
-    // Its file name, decoded as the system names files, cut at the first "." and in lower case
-    // after the first character.
-    QString Title() const;
+    // Its file name, cut at the first "." and lower-cased after the first character: the caption of
+    // the error box and, on Windows, of the task-bar button.
+    std::string Title() const;
 
     // Shows the exception being handled, unless it is the silent EAbort; set OnException to
     // take it instead. To be called from inside a catch block.
     void HandleException();
     std::function<void(const Exception&)> OnException;
+    // The error box: the message, a "." after it unless it ends in a byte up to "." itself.
     void ShowException(const Exception& E);
-    // The error box, built but not shown.
-    std::unique_ptr<QMessageBox> ExceptionBox(const Exception& E) const;
+    static std::string ExceptionText(const Exception& E);
 
 private:
-    std::unique_ptr<QApplication> m_qt;
     TForm* m_mainForm = nullptr;
 };
 
 extern TApplication* Application;
 
 // Runs an event handler as the message loop would: a failure goes to the exception box and
-// never unwinds through Qt.
+// never unwinds through the platform's code.
 void Dispatch(const std::function<void()>& Handler);
-
-// The executable as the kernel's link names it or, where that cannot be read (no /proc), the path
-// the process was started with, made absolute: never just the current folder.
-std::string RunningExecutable(const char* KernelLink = "/proc/self/exe");
 
 // Tests place the executable elsewhere, so that its words.lst is one they wrote.
 void SetExeNameForTesting(std::string ExeName);
+
+// Makes a face that the program carries as a resource available to every window, whatever the
+// system has.
+void AddFontResource(const std::string& Resource);
+// Text asked for in Face is drawn in Substitute where the system has no Face itself.
+void SubstituteFont(const std::string& Face, const std::string& Substitute);
 
 template <class Form> void TApplication::CreateForm(Form*& Reference)
 {

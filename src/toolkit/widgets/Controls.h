@@ -4,14 +4,19 @@
 
 #pragma once
 
-#include <QLabel>
-#include <QPushButton>
-#include <QWidget>
-
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 class TForm;
+
+namespace WidgetSet {
+class TControlHandle;
+class TButtonHandle;
+class TLabelHandle;
+class TBevelHandle;
+} // namespace WidgetSet
 
 // The common base of everything that raises events, so a handler can be told who sent it.
 class TObject {
@@ -26,68 +31,83 @@ struct TFont {
     std::string Name;
     int Height = 0;
     bool Bold = false;
+    bool operator==(const TFont&) const = default;
 };
-
-QFont ToQFont(const TFont& Font);
-
-// Makes a face that the program carries as a resource available to every window, whatever the
-// system has.
-void AddFontResource(const std::string& Resource);
-// Text asked for in Face is drawn in Substitute where the system has no Face itself.
-void SubstituteFont(const std::string& Face, const std::string& Substitute);
 
 // v * M / D to the nearest integer, halves away from zero.
 int ScaleValue(int Value, int M, int D);
 // A font's character height scaled through its point size at the given pixels per inch, each
 // step rounded like ScaleValue.
-QFont ScaleFont(const QFont& Font, int M, int D, int PixelsPerInch);
+TFont ScaleFont(const TFont& Font, int M, int D, int PixelsPerInch);
 
-// What every control of the window has: bounds in plain pixels, a caption, enabled and visible
-// states, a tag. The control is its own Qt widget; the window owns it as its Qt parent.
+// What every control of a window has: bounds in plain pixels, a caption, enabled and visible
+// states, a tag and a font. The window that owns it frees it; the back end shows it natively.
 class TControl : public TObject {
 public:
-    int Left() const { return m_widget.x(); }
-    int Top() const { return m_widget.y(); }
-    int Width() const { return m_widget.width(); }
-    int Height() const { return m_widget.height(); }
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    int Left() const { return m_left; }
+    int Top() const { return m_top; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
     void SetBounds(int Left, int Top, int Width, int Height);
 
     const std::string& Caption() const { return m_caption; }
     void SetCaption(const std::string& Caption);
 
-    bool Enabled() const { return m_widget.isEnabled(); }
+    bool Enabled() const { return m_enabled; }
     void SetEnabled(bool Enabled);
     // The control's own setting, whether or not the window is on screen yet.
-    bool Visible() const { return !m_widget.isHidden(); }
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool Visible);
     // Whether a key or the mouse can press or focus it now.
-    bool Usable() const { return Enabled() && Visible(); }
-    void SetVisible(bool Visible) { m_widget.setVisible(Visible); }
+    bool Usable() const { return m_enabled && m_visible; }
 
     int Tag() const { return m_tag; }
     void SetTag(int Tag) { m_tag = Tag; }
 
-    void SetFont(const TFont& Font) { m_widget.setFont(ToQFont(Font)); }
+    // The control's own font once it has one, the window's until then.
+    const TFont& Font() const;
+    void SetFont(const TFont& Font);
+    bool ParentFont() const { return !m_font; }
 
     // Scales the edges by M / D, so that controls that touch still touch; a font of the
     // control's own is scaled too.
     void ScaleBy(int M, int D, int PixelsPerInch);
 
+    TForm* Owner() const { return m_owner; }
+    WidgetSet::TControlHandle& Handle() const { return *m_handle; }
+
 protected:
-    explicit TControl(QWidget& Widget) : m_widget(Widget) {}
+    // Joins the owner's controls; the owner frees it.
+    explicit TControl(TForm* Owner);
+    void SetHandle(std::unique_ptr<WidgetSet::TControlHandle> Handle);
     virtual void CaptionChanged() {}
+    virtual void FontChanged() {}
 
 private:
-    QWidget& m_widget;
+    friend class TForm;
+    // The window's font changed; a control without one of its own takes it.
+    void ParentFontChanged();
+
+    TForm* m_owner;
+    std::unique_ptr<WidgetSet::TControlHandle> m_handle;
+    int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     std::string m_caption;
+    bool m_enabled = true;
+    bool m_visible = true;
     int m_tag = 0;
+    std::optional<TFont> m_font;
 };
 
-class TButton : public QPushButton, public TControl {
+class TButton : public TControl {
 public:
     explicit TButton(TForm* Owner);
 
     TNotifyEvent OnClick;
-    // Presses the button as a click would, if it is enabled.
+    // Presses the button as a click would, if it is enabled; a failure goes to the error box.
     void Click();
     // The letter after a single "&" in the caption, upper-cased; 0 if there is none.
     char Mnemonic() const;
@@ -95,42 +115,43 @@ public:
     // The button that Esc presses.
     bool Cancel() const { return m_cancel; }
     void SetCancel(bool Cancel) { m_cancel = Cancel; }
-    bool TabStop() const { return focusPolicy() == Qt::StrongFocus; }
-    void SetTabStop(bool TabStop) { setFocusPolicy(TabStop ? Qt::StrongFocus : Qt::ClickFocus); }
+    // Whether Tab stops at it, in the order of TabOrder among the window's buttons.
+    bool TabStop() const { return m_tabStop; }
+    void SetTabStop(bool TabStop);
     int TabOrder() const { return m_tabOrder; }
-    void SetTabOrder(int TabOrder);
+    void SetTabOrder(int TabOrder) { m_tabOrder = TabOrder; }
 
-protected:
-    void CaptionChanged() override;
-    // The focused button is always drawn as the active one, with the heavier border, so the player
-    // sees which button Enter and Space press, not only once Tab has been used.
-    void initStyleOption(QStyleOptionButton* Option) const override;
+    bool Focused() const;
+    void SetFocus();
 
 private:
+    WidgetSet::TButtonHandle& ButtonHandle() const;
+
     bool m_cancel = false;
+    bool m_tabStop = true;
     int m_tabOrder = 0;
 };
 
 enum class TAlignment { LeftJustify, Center };
 
-// Draws its caption itself, as the game expects: opaque in the window's colour, "&" marking a
-// mnemonic, tabs expanded, clipped to its rectangle, never read as markup. It stays a QLabel so
-// screen readers see it as one.
-class TLabel : public QLabel, public TControl {
+// Its caption as the game expects: opaque in the window's colour, "&" marking a mnemonic, tabs
+// expanded, no wrapping, clipped to its rectangle, never read as markup.
+class TLabel : public TControl {
 public:
     explicit TLabel(TForm* Owner);
 
+    TAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TAlignment Alignment);
-    // Fits the label to its text, keeping its left edge, now and whenever its font changes.
+    // Fits the label to its text, keeping its left edge, now and whenever its text or font changes.
+    bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool AutoSize);
 
 protected:
-    void paintEvent(QPaintEvent* Event) override;
-    void changeEvent(QEvent* Event) override;
-    void CaptionChanged() override;
+    void CaptionChanged() override { AdjustBounds(); }
+    void FontChanged() override { AdjustBounds(); }
 
 private:
-    int DrawFlags() const;
+    WidgetSet::TLabelHandle& LabelHandle() const;
     void AdjustBounds();
 
     TAlignment m_alignment = TAlignment::LeftJustify;
@@ -139,15 +160,18 @@ private:
 
 enum class TBevelStyle { Lowered, Raised };
 
-// A 1-pixel box in the palette's shadow and highlight colours; it only frames and takes no clicks.
-class TBevel : public QWidget, public TControl {
+// A 1-pixel box in the system's shadow and highlight colours: lowered has the shadow on its top and
+// left, raised on its bottom and right. It only frames and takes no clicks.
+class TBevel : public TControl {
 public:
     explicit TBevel(TForm* Owner);
-    void SetStyle(TBevelStyle Style);
 
-protected:
-    void paintEvent(QPaintEvent* Event) override;
+    TBevelStyle Style() const { return m_style; }
+    void SetStyle(TBevelStyle Style);
 
 private:
     TBevelStyle m_style = TBevelStyle::Lowered;
 };
+
+// The text a control shows for a caption with mnemonic markers: "&" dropped, "&&" kept as "&".
+std::string StripMnemonics(const std::string& Caption);

@@ -4,40 +4,89 @@
 
 #include "toolkit/widgets/Forms.h"
 
-#include "toolkit/widgets/Ansi.h"
 #include "toolkit/widgets/Application.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QScreen>
+#include "toolkit/widgets/WidgetSet.h"
 
 #include <algorithm>
-#include <cmath>
 
 TScreen* Screen = nullptr;
 
-TForm::TForm()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-{
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    setPalette(colours);
-    setAutoFillBackground(true);
-    // Keys are answered before they reach the focused control, as a dialog would.
-    QCoreApplication::instance()->installEventFilter(this);
-}
+TForm::TForm() : m_handle(WidgetSet::CreateForm(*this)) {}
 
 TForm::~TForm()
 {
-    Application->FormDestroyed(this);
+    // The controls go first, while the native window they live in is still there.
+    while (!m_controls.empty()) {
+        delete m_controls.back();
+    }
+    m_handle.reset();
+    if (Application) {
+        Application->FormDestroyed(this);
+    }
+}
+
+void TForm::RemoveControl(TControl* Control)
+{
+    std::erase(m_controls, Control);
+    if (m_activeControl == Control) {
+        m_activeControl = nullptr;
+    }
+}
+
+void TForm::SetClientWidth(int Width)
+{
+    m_clientWidth = Width;
+    m_handle->SetClientSize(m_clientWidth, m_clientHeight);
+}
+
+void TForm::SetClientHeight(int Height)
+{
+    m_clientHeight = Height;
+    m_handle->SetClientSize(m_clientWidth, m_clientHeight);
 }
 
 void TForm::SetCaption(const std::string& Caption)
 {
     m_caption = Caption;
-    setWindowTitle(ToQString(Caption));
+    m_handle->SetCaption(Caption);
+}
+
+void TForm::SetFont(const TFont& Font)
+{
+    m_font = Font;
+    m_handle->SetFont(Font);
+    for (TControl* control : m_controls) {
+        control->ParentFontChanged();
+    }
+}
+
+void TForm::Show()
+{
+    m_handle->Show();
+}
+
+void TForm::Close()
+{
+    if (Application && Application->MainForm() == this) {
+        Application->Terminate();
+    }
+}
+
+void TForm::ScaleBy(int M, int D)
+{
+    const int pixelsPerInch = Screen->PixelsPerInch();
+    for (TControl* control : m_controls) {
+        control->ScaleBy(M, D, pixelsPerInch);
+    }
+    SetClientWidth(ScaleValue(ClientWidth(), M, D));
+    SetClientHeight(ScaleValue(ClientHeight(), M, D));
+    SetFont(ScaleFont(m_font, M, D, pixelsPerInch));
+}
+
+void TForm::Announce(const std::string& Text)
+{
+    m_announcement = Text;
+    m_handle->Announce(Text);
 }
 
 void TForm::AfterConstruction()
@@ -49,83 +98,102 @@ void TForm::AfterConstruction()
     });
 }
 
-void TForm::closeEvent(QCloseEvent* Event)
+void TForm::FocusWindow()
 {
-    if (Application->MainForm() == this) {
-        Event->ignore();
-        Application->Terminate();
-    }
+    m_activeControl = nullptr;
+    m_handle->SetFocus();
 }
 
-void TForm::ScaleBy(int M, int D)
+void TForm::FocusChanged(TControl* Control)
 {
-    const int pixelsPerInch = Screen->PixelsPerInch();
-    for (QObject* child : children()) {
-        if (auto* control = dynamic_cast<TControl*>(child)) {
-            control->ScaleBy(M, D, pixelsPerInch);
-        }
-    }
-    SetClientWidth(ScaleValue(ClientWidth(), M, D));
-    SetClientHeight(ScaleValue(ClientHeight(), M, D));
-    setFont(ScaleFont(font(), M, D, pixelsPerInch));
+    m_activeControl = Control;
 }
 
 std::vector<TButton*> TForm::Buttons() const
 {
     std::vector<TButton*> buttons;
-    for (QObject* child : children()) {
-        if (auto* button = dynamic_cast<TButton*>(child)) {
+    for (TControl* control : m_controls) {
+        if (auto* button = dynamic_cast<TButton*>(control)) {
             buttons.push_back(button);
         }
     }
     return buttons;
 }
 
-TButton* TForm::FocusedButton() const
+std::vector<TButton*> TForm::TabStops() const
 {
-    auto* button = dynamic_cast<TButton*>(focusWidget());
-    return button && button->hasFocus() ? button : nullptr;
+    std::vector<TButton*> stops = Buttons();
+    std::erase_if(stops, [](const TButton* b) { return !b->TabStop(); });
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const TButton* a, const TButton* b) { return a->TabOrder() < b->TabOrder(); });
+    return stops;
 }
 
-bool TForm::DialogKey(const QKeyEvent& Key)
+// The window gets the focus back where it was; where no usable control had it, on the first
+// usable button that Tab stops at.
+void TForm::Activated()
 {
-    const Qt::KeyboardModifiers modifiers = Key.modifiers();
-    switch (Key.key()) {
-    case Qt::Key_Escape:
-        return CancelKey(modifiers);
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return PressFocusedKey(modifiers);
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        // Tab and Shift+Tab are Qt's own focus chain; Ctrl+Tab does nothing.
-        return modifiers & Qt::ControlModifier;
-    case Qt::Key_Space:
-        // Alt+Space belongs to the window manager's menu; the button would take it as a press.
-        return modifiers & Qt::AltModifier;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        return MoveFocusKey(false, modifiers);
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        return MoveFocusKey(true, modifiers);
+    if (auto* active = dynamic_cast<TButton*>(m_activeControl); active && active->Usable()) {
+        active->SetFocus();
+        return;
+    }
+    for (TButton* button : TabStops()) {
+        if (button->Usable()) {
+            button->SetFocus();
+            return;
+        }
+    }
+}
+
+bool TForm::KeyDown(TKey Key, TShiftState Shift)
+{
+    switch (Key) {
+    case TKey::Escape:
+        return CancelKey(Shift);
+    case TKey::Return:
+        return PressFocusedKey(Shift);
+    case TKey::Tab:
+        return TabKey(Shift);
+    case TKey::Left:
+    case TKey::Up:
+        return ArrowKey(false, Shift);
+    case TKey::Right:
+    case TKey::Down:
+        return ArrowKey(true, Shift);
     default:
-        return MnemonicKey(Key.key(), modifiers);
+        return MnemonicKey(Key, Shift);
     }
 }
 
 namespace {
 
-bool Plain(Qt::KeyboardModifiers Modifiers)
+bool Plain(TShiftState Shift)
 {
-    return !(Modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    return !Shift.Shift && !Shift.Ctrl && !Shift.Alt;
+}
+
+// The usable button Steps places on from From, wrapping around; with no From, counting from
+// before the first. Null if none is usable.
+TButton* NextUsable(const std::vector<TButton*>& Buttons, TButton* From, bool Forward)
+{
+    const auto count = static_cast<std::ptrdiff_t>(Buttons.size());
+    const auto found = std::find(Buttons.begin(), Buttons.end(), From) - Buttons.begin();
+    const std::ptrdiff_t at = found < count ? found : (Forward ? -1 : count);
+    for (std::ptrdiff_t step = 1; step <= count; ++step) {
+        const std::ptrdiff_t place = ((at + (Forward ? step : -step)) % count + count) % count;
+        if (Buttons[static_cast<std::size_t>(place)]->Usable()) {
+            return Buttons[static_cast<std::size_t>(place)];
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
 
-bool TForm::CancelKey(Qt::KeyboardModifiers Modifiers)
+// Esc presses the Cancel button, only without Shift, Ctrl and Alt.
+bool TForm::CancelKey(TShiftState Shift)
 {
-    if (!Plain(Modifiers)) {
+    if (!Plain(Shift)) {
         return false;
     }
     for (TButton* button : Buttons()) {
@@ -137,93 +205,71 @@ bool TForm::CancelKey(Qt::KeyboardModifiers Modifiers)
     return true;
 }
 
-bool TForm::PressFocusedKey(Qt::KeyboardModifiers Modifiers)
+// Enter presses the focused button, only without Shift, Ctrl and Alt; with none focused, nothing:
+// no button is the default one.
+bool TForm::PressFocusedKey(TShiftState Shift)
 {
-    if (TButton* focused = FocusedButton(); focused && Plain(Modifiers)) {
+    if (auto* focused = dynamic_cast<TButton*>(m_activeControl); focused && Plain(Shift)) {
         focused->Click();
     }
     return true;
 }
 
-bool TForm::MoveFocusKey(bool Forward, Qt::KeyboardModifiers Modifiers)
+// Tab and Shift+Tab walk the buttons that Tab stops at, in their tab order; Ctrl+Tab does nothing.
+bool TForm::TabKey(TShiftState Shift)
 {
-    TButton* focused = FocusedButton();
-    if (!focused || (Modifiers & Qt::AltModifier)) {
-        return true;
+    if (Shift.Alt) {
+        return false;
     }
-    const std::vector<TButton*> buttons = Buttons();
-    const auto count = static_cast<std::ptrdiff_t>(buttons.size());
-    const auto at = std::find(buttons.begin(), buttons.end(), focused) - buttons.begin();
-    for (std::ptrdiff_t step = 1; step < count; ++step) {
-        TButton* next = buttons[static_cast<std::size_t>((at + (Forward ? step : count - step)) % count)];
-        if (next->Usable()) {
-            next->setFocus(Qt::OtherFocusReason);
-            break;
+    if (!Shift.Ctrl) {
+        if (TButton* next = NextUsable(TabStops(), dynamic_cast<TButton*>(m_activeControl), !Shift.Shift)) {
+            next->SetFocus();
         }
     }
     return true;
 }
 
-bool TForm::MnemonicKey(int Key, Qt::KeyboardModifiers Modifiers)
+// The arrows walk every usable button in the order they were made, wrapping at both ends; not with
+// Alt, and not while no button has the focus.
+bool TForm::ArrowKey(bool Forward, TShiftState Shift)
 {
-    if (Key < Qt::Key_A || Key > Qt::Key_Z || (Modifiers & Qt::ControlModifier)) {
+    auto* focused = dynamic_cast<TButton*>(m_activeControl);
+    if (focused && !Shift.Alt) {
+        if (TButton* next = NextUsable(Buttons(), focused, Forward)) {
+            next->SetFocus();
+        }
+    }
+    return true;
+}
+
+// A letter in either case, with or without Alt but not with Ctrl, presses the usable button whose
+// mnemonic it is, without moving the focus. A plain letter that presses nothing is still the
+// window's; an Alt+letter goes on to the system.
+bool TForm::MnemonicKey(TKey Key, TShiftState Shift)
+{
+    if (Key < TKey::A || Key > TKey::Z || Shift.Ctrl) {
         return false;
     }
-    const char letter = static_cast<char>('A' + (Key - Qt::Key_A));
+    const auto letter = static_cast<char>(Key);
     for (TButton* button : Buttons()) {
         if (button->Mnemonic() == letter && button->Usable()) {
             button->Click();
             return true;
         }
     }
-    // A plain letter that presses nothing is still the window's; an Alt+letter goes on to the system.
-    return !(Modifiers & Qt::AltModifier);
-}
-
-bool TForm::eventFilter(QObject* Watched, QEvent* Event)
-{
-    const auto type = Event->type();
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) {
-        return false;
-    }
-    auto* widget = qobject_cast<QWidget*>(Watched);
-    if (!widget || widget->window() != this || !isActiveWindow()) {
-        return false;
-    }
-    auto* key = static_cast<QKeyEvent*>(Event);
-    if (type == QEvent::ShortcutOverride) {
-        // Keeps Qt's own mnemonic shortcuts, which would move the focus, from seeing the key.
-        Event->accept();
-        return true;
-    }
-    return DialogKey(*key);
-}
-
-void TForm::changeEvent(QEvent* Event)
-{
-    QWidget::changeEvent(Event);
-    if (Event->type() == QEvent::ActivationChange && isActiveWindow() && (!focusWidget() || focusWidget() == this)) {
-        for (TButton* button : Buttons()) {
-            if (button->TabStop() && button->Usable()) {
-                button->setFocus(Qt::ActiveWindowFocusReason);
-                break;
-            }
-        }
-    }
+    return !Shift.Alt;
 }
 
 // With no screen yet (a Wayland compositor may announce it late) or one that reports nonsense,
 // the window keeps the size and pixels per inch it was designed for.
 int TScreen::Width() const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int width = screen ? screen->geometry().width() : 0;
+    const int width = WidgetSet::ScreenWidth();
     return width > 0 ? width : DesignedWidth;
 }
 
 int TScreen::PixelsPerInch() const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int pixelsPerInch = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 0;
+    const int pixelsPerInch = WidgetSet::ScreenPixelsPerInch();
     return pixelsPerInch > 0 ? pixelsPerInch : DesignedPixelsPerInch;
 }

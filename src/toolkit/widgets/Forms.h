@@ -4,73 +4,122 @@
 
 #pragma once
 
-#include "toolkit/widgets/Announcer.h"
 #include "toolkit/widgets/Controls.h"
 
-#include <QWidget>
-
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-class QKeyEvent;
+namespace WidgetSet {
+class TFormHandle;
+} // namespace WidgetSet
+
+// The keys the window answers itself. A letter key is its capital's code, as on Windows.
+enum class TKey : std::uint16_t {
+    None = 0,
+    Tab = 0x09,
+    Return = 0x0D,
+    Escape = 0x1B,
+    Space = 0x20,
+    Left = 0x25,
+    Up = 0x26,
+    Right = 0x27,
+    Down = 0x28,
+    A = 0x41,
+    Z = 0x5A,
+};
+
+constexpr TKey LetterKey(char Capital)
+{
+    return static_cast<TKey>(Capital);
+}
+
+struct TShiftState {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+};
 
 // A top-level window of fixed size: a single border with system menu, minimise and close boxes
-// and no maximise box, placed by the window manager, in the button-face colour.
-class TForm : public QWidget, public TObject {
+// and no maximise box, placed by the system, in the button-face colour. It owns its controls and
+// answers the keys of a dialog itself, the same on every platform.
+class TForm : public TObject {
 public:
     TForm();
     ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
 
-    int ClientWidth() const { return width(); }
-    void SetClientWidth(int Width) { setFixedSize(Width, height()); }
-    int ClientHeight() const { return height(); }
-    void SetClientHeight(int Height) { setFixedSize(width(), Height); }
+    int ClientWidth() const { return m_clientWidth; }
+    void SetClientWidth(int Width);
+    int ClientHeight() const { return m_clientHeight; }
+    void SetClientHeight(int Height);
 
     const std::string& Caption() const { return m_caption; }
     void SetCaption(const std::string& Caption);
 
     // The window's font, which every control without a font of its own takes.
-    void SetFont(const TFont& Font) { setFont(ToQFont(Font)); }
+    const TFont& Font() const { return m_font; }
+    void SetFont(const TFont& Font);
 
+    void Show();
     // Closing the main window ends the message loop; the window itself stays until exit.
-    void Close() { close(); }
+    void Close();
 
     // Scales every control, then the client area, then the window's font, by M / D; the
     // top-left corner stays where it is.
     void ScaleBy(int M, int D);
 
     // Tells a screen reader, if one is running, what the player's last action did.
-    void Announce(const std::string& Text) { m_announcer.Announce(Text); }
-    const std::string& Announcement() const { return m_announcer.Last(); }
+    void Announce(const std::string& Text);
+    const std::string& Announcement() const { return m_announcement; }
 
     TNotifyEvent OnCreate;
     // Runs OnCreate once the window is built; a failure there is shown, and the window still opens.
     void AfterConstruction();
 
-protected:
-    void closeEvent(QCloseEvent* Event) override;
-    void changeEvent(QEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // The controls in the order they were made.
+    const std::vector<TControl*>& Controls() const { return m_controls; }
+    // The control with the keyboard focus while the window is active, or the one that will have it
+    // again; null while the window itself has it.
+    TControl* ActiveControl() const { return m_activeControl; }
+    // Gives the focus to the window itself, with no control focused.
+    void FocusWindow();
+
+    // What the back end reports of the native window.
+    // A key pressed while the window is active; true if the window took it, so that neither the
+    // focused control nor the system sees it.
+    bool KeyDown(TKey Key, TShiftState Shift);
+    void Activated();
+    // The focus moved to a control of the window, or to the window itself (null).
+    void FocusChanged(TControl* Control);
+
+    WidgetSet::TFormHandle& Handle() const { return *m_handle; }
 
 private:
-    // The keys a dialog-like window answers itself, before any control or Qt shortcut sees
-    // them: mnemonics, Esc, Enter, arrows and Ctrl+Tab. Each returns true when it takes the key.
-    bool DialogKey(const QKeyEvent& Key);
-    // Esc presses the Cancel button, only without Shift, Ctrl and Alt.
-    bool CancelKey(Qt::KeyboardModifiers Modifiers);
-    // Enter presses the focused button, only without Shift, Ctrl and Alt; with none, nothing.
-    bool PressFocusedKey(Qt::KeyboardModifiers Modifiers);
-    // The arrows walk every usable button in list order, wrapping at both ends; not with Alt, and
-    // not while no button has the focus.
-    bool MoveFocusKey(bool Forward, Qt::KeyboardModifiers Modifiers);
-    // A letter in either case, with or without Alt but not with Ctrl, presses the usable button
-    // whose mnemonic it is, without moving the focus.
-    bool MnemonicKey(int Key, Qt::KeyboardModifiers Modifiers);
-    std::vector<TButton*> Buttons() const;
-    TButton* FocusedButton() const;
+    friend class TControl;
+    friend class TButton;
+    void InsertControl(TControl* Control) { m_controls.push_back(Control); }
+    void RemoveControl(TControl* Control);
 
+    // Every button in the order made, and those Tab stops at in their tab order.
+    std::vector<TButton*> Buttons() const;
+    std::vector<TButton*> TabStops() const;
+    bool CancelKey(TShiftState Shift);
+    bool PressFocusedKey(TShiftState Shift);
+    bool TabKey(TShiftState Shift);
+    bool ArrowKey(bool Forward, TShiftState Shift);
+    bool MnemonicKey(TKey Key, TShiftState Shift);
+
+    std::unique_ptr<WidgetSet::TFormHandle> m_handle;
+    std::vector<TControl*> m_controls;
+    TControl* m_activeControl = nullptr;
+    int m_clientWidth = 0;
+    int m_clientHeight = 0;
     std::string m_caption;
-    TAnnouncer m_announcer{this};
+    TFont m_font;
+    std::string m_announcement;
 };
 
 class TScreen {
@@ -78,9 +127,9 @@ public:
     static constexpr int DesignedWidth = 640;
     static constexpr int DesignedPixelsPerInch = 96;
 
-    // The primary screen's width in the toolkit's device-independent pixels.
+    // The primary screen's width in the toolkit's pixels.
     int Width() const;
-    // Its logical pixels per inch.
+    // Its pixels per inch.
     int PixelsPerInch() const;
 };
 

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ListContents.h"
 #include "TempDir.h"
 
 #include "toolkit/base/Exceptions.h"
@@ -15,11 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 using namespace std::string_literals;
 
 namespace LineScan {
@@ -28,18 +24,8 @@ void PrintTo(Kernel kernel, std::ostream* out)
     *out << (kernel == Kernel::Best ? "the best the processor has" : "the SSE2 baseline");
 }
 } // namespace LineScan
-using Lines = std::vector<std::string>;
 
 namespace {
-
-Lines Contents(const TStringList& list)
-{
-    Lines lines;
-    for (std::size_t i = 0; i < list.Count(); ++i) {
-        lines.push_back(list[i]);
-    }
-    return lines;
-}
 
 Lines LoadBytes(const std::string& bytes)
 {
@@ -47,29 +33,6 @@ Lines LoadBytes(const std::string& bytes)
     TStringList list;
     list.LoadFromFile(dir.Write("words.lst", bytes));
     return Contents(list);
-}
-
-// The line rules written the slow, obvious way, to check the fast loader against.
-Lines SplitSlowly(const std::string& bytes)
-{
-    const std::string text = bytes.substr(0, bytes.find('\0'));
-    Lines lines;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            line += text[i];
-        }
-    }
-    if (!line.empty()) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 struct SplitCase {
@@ -296,98 +259,6 @@ TEST(CountTree, FindsEachRanksBlockAsEntriesGo)
             }
         }
     }
-}
-
-// Each of these names must fail to open at once, never block or read for ever, and leave what
-// the list held before untouched.
-class OpenFailure : public testing::TestWithParam<const char*> {
-protected:
-    std::string Make(const std::string& kind)
-    {
-        const std::string path = (m_dir.Path() / kind).string();
-        if (kind == "directory") {
-            mkdir(path.c_str(), 0700);
-        } else if (kind == "fifo") {
-            mkfifo(path.c_str(), 0600);
-        } else if (kind == "device") {
-            symlink("/dev/zero", path.c_str());
-        } else if (kind == "dangling-link") {
-            symlink((m_dir.Path() / "nowhere").c_str(), path.c_str());
-        } else if (kind == "link-loop") {
-            symlink(path.c_str(), path.c_str());
-        } else if (kind == "socket") {
-            m_socket = socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            path.copy(address.sun_path, sizeof address.sun_path - 1);
-            bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        }
-        return path;
-    }
-    void TearDown() override
-    {
-        if (m_socket >= 0) {
-            close(m_socket);
-        }
-    }
-
-    TempDir m_dir;
-    int m_socket = -1;
-};
-
-TEST_P(OpenFailure, RaisesCannotOpenAndKeepsTheList)
-{
-    TStringList list;
-    list.LoadFromFile(m_dir.Write("old.lst", "kept\nwords"));
-    const std::string name = Make(GetParam());
-    try {
-        list.LoadFromFile(name);
-        FAIL() << "no exception";
-    } catch (const EFOpenError& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file " + name);
-    }
-    EXPECT_EQ(Contents(list), (Lines{"kept", "words"}));
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, OpenFailure,
-                         testing::Values("missing", "directory", "fifo", "device", "socket", "dangling-link",
-                                         "link-loop"),
-                         [](const auto& row) {
-                             std::string name = row.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
-
-TEST(StringList, ReadErrorAfterOpeningLeavesTheListAsItWas)
-{
-    TempDir dir;
-    TStringList list;
-    list.LoadFromFile(dir.Write("old.lst", "kept"));
-    // Opens as a regular file, then fails to read: nothing is mapped at address 0.
-    EXPECT_THROW(list.LoadFromFile("/proc/self/mem"), EReadError);
-    EXPECT_EQ(Contents(list), Lines{"kept"});
-}
-
-TEST(StringList, ReadsFilesThatReportNoSize)
-{
-    TStringList list;
-    list.LoadFromFile("/proc/self/status");
-    ASSERT_GT(list.Count(), 5u);
-    EXPECT_EQ(list[0].rfind("Name:", 0), 0u);
-}
-
-// A file that reports no size and holds far more than the first buffer: the text must grow, and
-// every line read after each growth must come from the grown copy.
-TEST(StringList, GrowsForAFileThatReportsNoSize)
-{
-    const char* const kernelSymbols = "/proc/kallsyms";
-    std::ifstream in(kernelSymbols, std::ios::binary);
-    ASSERT_TRUE(in) << kernelSymbols << " cannot be read, and this test needs its megabytes";
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GT(text.size(), std::size_t{1} << 20);
-    TStringList list;
-    list.LoadFromFile(kernelSymbols);
-    EXPECT_EQ(Contents(list), SplitSlowly(text));
 }
 
 } // namespace

@@ -41,4 +41,21 @@ TEST(Text, LeavesEverythingElseAlone)
     EXPECT_EQ(Upper(std::string("a\0b", 3)), std::string("A\0B", 3));
 }
 
+TEST(Text, ShowsBytesAsWindows1252)
+{
+    EXPECT_EQ(Windows1252ToUnicode(0x80), u'\u20AC');
+    EXPECT_EQ(Windows1252ToUnicode(0x8A), u'\u0160');
+    EXPECT_EQ(Windows1252ToUnicode(0x9F), u'\u0178');
+    EXPECT_EQ(Windows1252ToUnicode(0x81), u'\u0081') << "unassigned bytes pass through";
+    EXPECT_EQ(Windows1252ToUnicode(0xE9), u'\u00E9');
+    EXPECT_EQ(Windows1252ToUnicode('a'), u'a');
+}
+
+TEST(Text, LastDelimiterFindsTheLastOne)
+{
+    EXPECT_EQ(LastDelimiter('/', "/usr/lib/lexivor"), 8u);
+    EXPECT_EQ(LastDelimiter('\\', "C:\\Games\\W\\prog.exe"), 10u);
+    EXPECT_EQ(LastDelimiter('/', "nothing"), std::string::npos);
+}
+
 } // namespace

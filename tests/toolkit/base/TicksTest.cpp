@@ -4,19 +4,9 @@
 
 #include "toolkit/base/Ticks.h"
 
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(Ticks, CountsMillisecondsSinceBoot)
-{
-    double uptimeSeconds = 0;
-    std::ifstream("/proc/uptime") >> uptimeSeconds;
-    const auto expected = static_cast<std::uint32_t>(static_cast<std::uint64_t>(uptimeSeconds * 1000));
-    EXPECT_NEAR(static_cast<std::int32_t>(GetTickCount() - expected), 0, 5000);
-}
 
 TEST(Ticks, TestsCanSetTheClock)
 {

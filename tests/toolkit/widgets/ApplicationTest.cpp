@@ -2,13 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/widgets/Application.h"
-#include "toolkit/widgets/Ansi.h"
+#include "driver/Driver.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QTimer>
+#include "toolkit/widgets/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -23,33 +19,28 @@ protected:
     }
 };
 
-// File names are UTF-8 bytes, lower-cased by characters.
+// File names are in the system's encoding, lower-cased by characters after the first.
 TEST_F(ApplicationTest, TitleIsTheFileNameCutAtItsFirstDot)
 {
-    const std::pair<const char*, const char16_t*> cases[] = {
-        {"/usr/lib/lexivor/lexivor", u"lexivor"},
-        {"/games/GAME.V2.EXE", u"Game"},
-        {"/games/WORDGAME.EXE", u"Wordgame"},
-        {"/games/\xC3\x89"
-         "COLE.BIN",
-         u"\u00C9cole"},
-        {"/home/zo\xC3\xAB/ZO\xC3\x8B", u"Zo\u00EB"},
-        {"/games/.hidden", u""},
+    const std::pair<const char8_t*, const char8_t*> cases[] = {
+        {u8"lexivor", u8"lexivor"},           {u8"GAME.V2.EXE", u8"Game"},  {u8"WORDGAME.EXE", u8"Wordgame"},
+        {u8"\u00C9COLE.BIN", u8"\u00C9cole"}, {u8"ZO\u00CB", u8"Zo\u00EB"}, {u8".hidden", u8""},
     };
-    for (const auto& [path, title] : cases) {
-        SetExeNameForTesting(path);
-        EXPECT_EQ(Application->Title(), QString::fromUtf16(title)) << path;
+    for (const auto& [name, title] : cases) {
+        SetExeNameForTesting(Driver::SystemPath(std::filesystem::path(u8"games") / u8"zo\u00EB.d" / name));
+        EXPECT_EQ(Application->Title(), Driver::SystemPath(title)) << Driver::Utf8(name);
     }
 }
 
 TEST_F(ApplicationTest, ExeNameIsTheRunningExecutable)
 {
-    const std::string name = Application->ExeName();
-    EXPECT_TRUE(name.starts_with('/') && name.ends_with("/lexivor_widget_tests")) << name;
-    EXPECT_EQ(RunningExecutable("/no/such/link"), name) << "without /proc, the path it was started with";
+    const std::filesystem::path exe(Application->ExeName());
+    EXPECT_TRUE(exe.is_absolute()) << exe;
+    EXPECT_EQ(exe.stem(), "lexivor_widget_tests");
+    EXPECT_TRUE(std::filesystem::is_regular_file(exe)) << exe;
 }
 
-TEST_F(ApplicationTest, ExceptionBoxAddsAFullStopAfterBytesAboveIt)
+TEST(ExceptionText, AddsAFullStopAfterBytesAboveIt)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"Cannot open file /x/words.lst", "Cannot open file /x/words.lst."},
@@ -63,58 +54,48 @@ TEST_F(ApplicationTest, ExceptionBoxAddsAFullStopAfterBytesAboveIt)
         {"dash-", "dash-"},
         {"", ""},
     };
-    SetExeNameForTesting("/games/GAME.V2.EXE");
     for (const auto& [message, shown] : cases) {
-        const auto box = Application->ExceptionBox(Exception(message));
-        EXPECT_EQ(box->text(), QString::fromUtf8(shown));
-        EXPECT_EQ(box->windowTitle(), "Game");
+        EXPECT_EQ(TApplication::ExceptionText(Exception(message)), shown);
     }
 }
 
-TEST_F(ApplicationTest, ExceptionBoxIsAModalPlainTextErrorWithOneButton)
+TEST_F(ApplicationTest, ExceptionBoxIsTheSystemsErrorBoxWithTheTitle)
 {
-    const auto box = Application->ExceptionBox(Exception("<b>not bold</b>"));
-    EXPECT_EQ(box->textFormat(), Qt::PlainText);
-    EXPECT_EQ(box->icon(), QMessageBox::Critical);
-    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
-    // Screen readers pass over a focusable label as though it were a control, and never read it.
-    const auto* text = box->findChild<QLabel*>("qt_msgbox_label");
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->focusPolicy(), Qt::NoFocus);
+    SetExeNameForTesting(Driver::SystemPath(std::filesystem::path("games") / "GAME.V2.EXE"));
+    const auto boxes = Driver::AnswerBoxes([] { Application->ShowException(Exception("<b>not bold</b>")); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Caption, "Game");
+    EXPECT_EQ(boxes[0].Text, "<b>not bold</b>.");
+    EXPECT_TRUE(boxes[0].ErrorIcon);
+    EXPECT_TRUE(boxes[0].OnlyOk);
+    EXPECT_TRUE(boxes[0].BlocksWindow);
 }
 
 // A handler's failure is shown, and once the box is closed the program carries on; EAbort shows
 // nothing.
 TEST_F(ApplicationTest, HandlersFailuresReachTheBoxAndTheProgramCarriesOn)
 {
-    QStringList shown;
-    QTimer closer; // runs only inside the box's own event loop
-    closer.setInterval(0);
-    QObject::connect(&closer, &QTimer::timeout, [&shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown << box->text();
-            box->accept();
-        }
+    const auto boxes = Driver::AnswerBoxes([] {
+        Dispatch([] { throw EFOpenError("Cannot open file x"); });
+        Dispatch([] { throw EAbort("quiet"); });
+        Dispatch([] { throw std::bad_alloc(); });
     });
-    closer.start();
-    Dispatch([] { throw EFOpenError("Cannot open file x"); });
-    Dispatch([] { throw EAbort("quiet"); });
-    Dispatch([] { throw std::bad_alloc(); });
-    EXPECT_EQ(shown, QStringList({"Cannot open file x.", "Out of memory."}));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].Text, "Cannot open file x.");
+    EXPECT_EQ(boxes[1].Text, "Out of memory.");
 }
 
 TEST_F(ApplicationTest, OnExceptionTakesTheFailureInsteadOfTheBox)
 {
     std::string seen;
     Application->OnException = [&seen](const Exception& e) { seen = e.Message(); };
-    Dispatch([] { throw Exception("handled"); });
+    const auto boxes = Driver::AnswerBoxes([] { Dispatch([] { throw Exception("handled"); }); });
     EXPECT_EQ(seen, "handled");
+    EXPECT_TRUE(boxes.empty());
 }
 
-TEST(Ansi, ShowsBytesAsWindows1252)
+TEST(Mnemonics, AreDroppedFromTheTextShown)
 {
-    EXPECT_EQ(ToQString("\x80\x8A\x9F\xE9\x81 a"), QString::fromUtf16(u"\u20AC\u0160\u0178\u00E9\u0081 a"));
     EXPECT_EQ(StripMnemonics("&&A&B&"), "&AB");
 }
 

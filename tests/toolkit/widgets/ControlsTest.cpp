@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "driver/Driver.h"
+
 #include "toolkit/widgets/Controls.h"
-#include "toolkit/widgets/Ansi.h"
 #include "toolkit/widgets/Forms.h"
 
-#include <QImage>
-#include <QPushButton>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,25 @@ namespace {
 
 class ControlsTest : public testing::Test {
 protected:
-    ControlsTest() { m_form.SetFont({"Comic Sans MS", -13}); }
+    ControlsTest()
+    {
+        m_form.SetClientWidth(305);
+        m_form.SetClientHeight(171);
+        m_form.SetFont({"Comic Sans MS", -13});
+    }
+
+    template <class Control> Control* Make(int Left, int Top, int Width, int Height)
+    {
+        auto* control = new Control(&m_form);
+        control->SetBounds(Left, Top, Width, Height);
+        return control;
+    }
 
     // Whether any pixel of the column differs from the window's colour.
-    bool ColumnHasInk(const QImage& image, int x) const
+    static bool ColumnHasInk(const Driver::TImage& image, int x)
     {
-        const QRgb background = m_form.palette().color(QPalette::Window).rgb();
-        for (int y = 0; y < image.height(); ++y) {
-            if (image.pixel(x, y) != background) {
+        for (int y = 0; y < image.Height; ++y) {
+            if (image.Pixel(x, y) != Driver::FaceColour()) {
                 return true;
             }
         }
@@ -34,32 +45,31 @@ protected:
 
 TEST_F(ControlsTest, LabelTextIsNeverMarkup)
 {
-    auto* label = new TLabel(&m_form);
+    auto* label = Make<TLabel>(0, 0, 10, 10);
     label->SetAutoSize(true);
     label->SetCaption("<b>x</b>");
-    EXPECT_EQ(label->accessibleName(), "<b>x</b>");
-    EXPECT_GT(label->Width(), 5 * label->fontMetrics().horizontalAdvance("x"));
+    EXPECT_EQ(Driver::AccessibleName(*label), "<b>x</b>");
+    EXPECT_GT(label->Width(), 5 * Driver::TextWidth(*label, "x"));
 }
 
 TEST_F(ControlsTest, LabelMnemonicsAreHiddenFromTheText)
 {
     auto width = [this](const std::string& caption) {
-        auto* label = new TLabel(&m_form);
+        auto* label = Make<TLabel>(0, 0, 10, 10);
         label->SetAutoSize(true);
         label->SetCaption(caption);
         return label->Width();
     };
     EXPECT_EQ(width("R&&D&X"), width("R&&DX"));
     EXPECT_LT(width("R&&D&X"), width("R&&D&&X"));
-    auto* label = new TLabel(&m_form);
+    auto* label = Make<TLabel>(0, 0, 10, 10);
     label->SetCaption("R&&D&X");
-    EXPECT_EQ(label->accessibleName(), "R&DX");
+    EXPECT_EQ(Driver::AccessibleName(*label), "R&DX");
 }
 
 TEST_F(ControlsTest, AutoSizeKeepsTheLeftEdgeAndFollowsTheFont)
 {
-    auto* label = new TLabel(&m_form);
-    label->SetBounds(184, 32, 58, 18);
+    auto* label = Make<TLabel>(184, 32, 58, 18);
     label->SetCaption("Statistics");
     label->SetAutoSize(true);
     const int width = label->Width();
@@ -70,44 +80,45 @@ TEST_F(ControlsTest, AutoSizeKeepsTheLeftEdgeAndFollowsTheFont)
 
 TEST_F(ControlsTest, CentredTextWiderThanTheLabelLosesBothEnds)
 {
-    auto* label = new TLabel(&m_form);
-    label->SetBounds(0, 0, 100, 18);
+    auto* label = Make<TLabel>(0, 0, 100, 18);
     label->SetAlignment(TAlignment::Center);
     label->SetCaption(std::string(60, 'W'));
-    const QImage image = label->grab().toImage();
+    Driver::Show(m_form);
+    const Driver::TImage image = Driver::Grab(*label);
     EXPECT_TRUE(ColumnHasInk(image, 0));
-    EXPECT_TRUE(ColumnHasInk(image, 99));
+    EXPECT_TRUE(ColumnHasInk(image, image.Width - 1));
 
     label->SetCaption("W");
-    const QImage narrow = label->grab().toImage();
+    const Driver::TImage narrow = Driver::Grab(*label);
     EXPECT_FALSE(ColumnHasInk(narrow, 0)) << "short text stays centred";
-    EXPECT_TRUE(ColumnHasInk(narrow, 50));
+    EXPECT_TRUE(ColumnHasInk(narrow, narrow.Width / 2));
 }
 
 TEST_F(ControlsTest, BevelsDrawShadowAndHighlightLines)
 {
-    auto* bevel = new TBevel(&m_form);
-    bevel->SetBounds(0, 0, 20, 10);
-    const QRgb shadow = m_form.palette().color(QPalette::Dark).rgb();
-    const QRgb highlight = m_form.palette().color(QPalette::Light).rgb();
-    QImage image = bevel->grab().toImage();
-    EXPECT_EQ(image.pixel(0, 5), shadow);
-    EXPECT_EQ(image.pixel(10, 0), shadow);
-    EXPECT_EQ(image.pixel(19, 5), highlight);
-    EXPECT_EQ(image.pixel(10, 9), highlight);
+    auto* bevel = Make<TBevel>(0, 0, 20, 10);
+    Driver::Show(m_form);
+    const Driver::TRgb shadow = Driver::ShadowColour();
+    const Driver::TRgb highlight = Driver::HighlightColour();
+    Driver::TImage image = Driver::Grab(*bevel);
+    const auto device = [&image](int logical) { return static_cast<int>(std::lround(logical * image.Ratio)); };
+    EXPECT_EQ(image.Pixel(0, device(5)), shadow);
+    EXPECT_EQ(image.Pixel(device(10), 0), shadow);
+    EXPECT_EQ(image.Pixel(image.Width - 1, device(5)), highlight);
+    EXPECT_EQ(image.Pixel(device(10), image.Height - 1), highlight);
 
     bevel->SetStyle(TBevelStyle::Raised);
-    image = bevel->grab().toImage();
-    EXPECT_EQ(image.pixel(0, 5), highlight);
-    EXPECT_EQ(image.pixel(19, 5), shadow);
+    image = Driver::Grab(*bevel);
+    EXPECT_EQ(image.Pixel(0, device(5)), highlight);
+    EXPECT_EQ(image.Pixel(image.Width - 1, device(5)), shadow);
 }
 
 // How many device pixels deep the run of one colour is, walking in from an edge.
-int Depth(const QImage& image, QPoint from, QPoint step)
+int Depth(const Driver::TImage& image, int x, int y, int dx, int dy)
 {
-    const QRgb colour = image.pixel(from);
+    const Driver::TRgb colour = image.Pixel(x, y);
     int depth = 0;
-    for (QPoint p = from; image.valid(p) && image.pixel(p) == colour; p += step) {
+    for (; x >= 0 && y >= 0 && x < image.Width && y < image.Height && image.Pixel(x, y) == colour; x += dx, y += dy) {
         ++depth;
     }
     return depth;
@@ -118,22 +129,21 @@ int Depth(const QImage& image, QPoint from, QPoint step)
 // command runs this again on screens of several ratios.
 TEST_F(ControlsTest, BevelLinesAreOneLogicalPixelOnEverySide)
 {
-    auto* bevel = new TBevel(&m_form);
-    bevel->SetBounds(0, 0, 20, 10);
-    const QImage image = bevel->grab().toImage();
-    const qreal ratio = image.devicePixelRatio();
-    auto device = [ratio](int logical) { return qRound(logical * ratio); };
-    const int right = image.width() - 1;
-    const int bottom = image.height() - 1;
-    EXPECT_EQ(Depth(image, {right / 2, 0}, {0, 1}), device(1)) << "top at ratio " << ratio;
-    EXPECT_EQ(Depth(image, {0, bottom / 2}, {1, 0}), device(1)) << "left at ratio " << ratio;
-    EXPECT_EQ(Depth(image, {right / 2, bottom}, {0, -1}), device(10) - device(9)) << "bottom at ratio " << ratio;
-    EXPECT_EQ(Depth(image, {right, bottom / 2}, {-1, 0}), device(20) - device(19)) << "right at ratio " << ratio;
+    auto* bevel = Make<TBevel>(0, 0, 20, 10);
+    Driver::Show(m_form);
+    const Driver::TImage image = Driver::Grab(*bevel);
+    const auto device = [&image](int logical) { return static_cast<int>(std::lround(logical * image.Ratio)); };
+    const int right = image.Width - 1;
+    const int bottom = image.Height - 1;
+    EXPECT_EQ(Depth(image, right / 2, 0, 0, 1), device(1)) << "top at ratio " << image.Ratio;
+    EXPECT_EQ(Depth(image, 0, bottom / 2, 1, 0), device(1)) << "left at ratio " << image.Ratio;
+    EXPECT_EQ(Depth(image, right / 2, bottom, 0, -1), device(10) - device(9)) << "bottom at ratio " << image.Ratio;
+    EXPECT_EQ(Depth(image, right, bottom / 2, -1, 0), device(20) - device(19)) << "right at ratio " << image.Ratio;
 }
 
 TEST_F(ControlsTest, ButtonsReportTheirSenderAndStates)
 {
-    auto* button = new TButton(&m_form);
+    auto* button = Make<TButton>(0, 0, 25, 25);
     button->SetTag(7);
     TObject* sender = nullptr;
     button->OnClick = [&sender](TObject* s) { sender = s; };
@@ -149,16 +159,21 @@ TEST_F(ControlsTest, ButtonsReportTheirSenderAndStates)
     EXPECT_EQ(button->Tag(), 7);
 }
 
-TEST_F(ControlsTest, TabOrderChainsOnlyTheFormsOwnButtons)
+TEST_F(ControlsTest, TabFollowsTheTabOrderNotTheOrderMade)
 {
-    // A push button that is no TButton must neither be read as one nor be chained between them.
-    auto* foreign = new QPushButton(&m_form);
-    auto* second = new TButton(&m_form);
-    auto* first = new TButton(&m_form);
+    auto* second = Make<TButton>(0, 0, 25, 25);
+    auto* first = Make<TButton>(30, 0, 25, 25);
+    auto* skipped = Make<TButton>(60, 0, 25, 25);
     first->SetTabOrder(0);
     second->SetTabOrder(1);
-    EXPECT_EQ(first->nextInFocusChain(), second);
-    EXPECT_NE(foreign->nextInFocusChain(), second);
+    skipped->SetTabStop(false);
+    Driver::Show(m_form);
+    Driver::Activate(m_form);
+    EXPECT_EQ(Driver::Focus(m_form), first) << "the first tab stop has the focus";
+    Driver::Type(TKey::Tab);
+    EXPECT_EQ(Driver::Focus(m_form), second);
+    Driver::Type(TKey::Tab);
+    EXPECT_EQ(Driver::Focus(m_form), first) << "Tab wraps, past the button it does not stop at";
 }
 
 } // namespace

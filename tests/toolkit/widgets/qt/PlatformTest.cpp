@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/widgets/Platform.h"
+#include "toolkit/widgets/qt/Platform.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/widgets/Announcer.h"
+#include "toolkit/widgets/qt/Announcer.h"
 
-#include "toolkit/widgets/Ansi.h"
+#include "toolkit/widgets/qt/Ansi.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -13,6 +13,4 @@ QString ToQString(const std::string& Text);
 // File names and the system's messages are not the game's text: they are bytes in the system's
 // encoding (UTF-8 nearly everywhere), decoded without losing invalid bytes.
 QString FromSystemText(const std::string& Text);
-
-// The text a control shows for a caption with mnemonic markers: "&" dropped, "&&" kept as "&".
-std::string StripMnemonics(const std::string& Caption);
+std::string ToSystemText(const QString& Text);

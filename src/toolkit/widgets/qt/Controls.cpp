@@ -1,0 +1,203 @@
+// SPDX-FileCopyrightText: 2026 The Lexivor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/widgets/Controls.h"
+
+#include "toolkit/widgets/Forms.h"
+#include "toolkit/widgets/WidgetSet.h"
+#include "toolkit/widgets/qt/Ansi.h"
+#include "toolkit/widgets/qt/Qt.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+QFont ToQFont(const TFont& Font)
+{
+    QFont font(ToQString(Font.Name));
+    font.setPixelSize(std::max(1, Font.Height < 0 ? -Font.Height : Font.Height));
+    font.setBold(Font.Bold);
+    return font;
+}
+
+QWidget& Widget(const TControl& Control)
+{
+    return dynamic_cast<QWidget&>(Control.Handle());
+}
+
+namespace {
+
+// What every control's widget does with the class library's settings.
+template <class Base, class Handle> class TQtControl : public Base, public Handle {
+public:
+    explicit TQtControl(TControl& Control) : Base(&Widget(*Control.Owner())) {}
+
+    void SetBounds(int Left, int Top, int Width, int Height) override { this->setGeometry(Left, Top, Width, Height); }
+    void SetEnabled(bool Enabled) override { this->setEnabled(Enabled); }
+    void SetVisible(bool Visible) override { this->setVisible(Visible); }
+    void SetFont(const TFont& Font) override { this->setFont(ToQFont(Font)); }
+};
+
+class TQtButton : public TQtControl<QPushButton, WidgetSet::TButtonHandle> {
+public:
+    explicit TQtButton(TButton& Button) : TQtControl(Button), m_button(Button)
+    {
+        setAutoDefault(false);
+        connect(this, &QPushButton::clicked, this, [this] { m_button.Click(); });
+    }
+
+    void SetCaption(const std::string& Caption) override { setText(ToQString(Caption)); }
+    void SetFocus() override { setFocus(Qt::OtherFocusReason); }
+    bool Focused() const override { return hasFocus(); }
+    // Clicks focus a button that Tab passes over too, as on Windows.
+    void SetTabStop(bool TabStop) override { setFocusPolicy(TabStop ? Qt::StrongFocus : Qt::ClickFocus); }
+
+protected:
+    void focusInEvent(QFocusEvent* Event) override
+    {
+        QPushButton::focusInEvent(Event);
+        m_button.Owner()->FocusChanged(&m_button);
+    }
+
+    // The focused button is always drawn as the active one, with the heavier border, so the player
+    // sees which button Enter and Space press, not only once Tab has been used.
+    void initStyleOption(QStyleOptionButton* Option) const override
+    {
+        QPushButton::initStyleOption(Option);
+        if (hasFocus()) {
+            Option->state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+            Option->features |= QStyleOptionButton::DefaultButton;
+        }
+    }
+
+private:
+    TButton& m_button;
+};
+
+// Draws its caption itself: opaque in the window's colour, "&" marking a mnemonic, tabs expanded,
+// clipped to its rectangle, never read as markup. It stays a QLabel, holding the text as shown,
+// so that screen readers read it as one.
+class TQtLabel : public TQtControl<QLabel, WidgetSet::TLabelHandle> {
+public:
+    explicit TQtLabel(TLabel& Label) : TQtControl(Label)
+    {
+        setTextFormat(Qt::PlainText);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void SetCaption(const std::string& Caption) override
+    {
+        m_caption = ToQString(Caption);
+        const QString shown = ToQString(StripMnemonics(Caption));
+        setText(shown);
+        setAccessibleName(shown);
+        update();
+    }
+    void SetAlignment(TAlignment Alignment) override
+    {
+        m_alignment = Alignment;
+        update();
+    }
+    // Qt's text layout rounds a line up from the face's fractional metrics, a pixel taller than
+    // the font's own height; scaled, that pixel reaches into the control below (the statistics
+    // box at 175 %). A line is as tall as its font, as the design measures it: 18 at 13 pixels.
+    WidgetSet::TSize TextExtent(const std::string& Caption) const override
+    {
+        const QString text = ToQString(Caption);
+        const QFontMetrics metrics = fontMetrics();
+        const int height = metrics.height() + static_cast<int>(text.count(u'\n')) * metrics.lineSpacing();
+        return {metrics.size(DrawFlags(), text).width(), height};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), DrawFlags(), m_caption);
+    }
+
+private:
+    int DrawFlags() const
+    {
+        const int horizontal = m_alignment == TAlignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+        return horizontal | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+    }
+
+    QString m_caption;
+    TAlignment m_alignment = TAlignment::LeftJustify;
+};
+
+class TQtBevel : public TQtControl<QWidget, WidgetSet::TBevelHandle> {
+public:
+    explicit TQtBevel(TBevel& Bevel) : TQtControl(Bevel) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+    void SetCaption(const std::string&) override {}
+    void SetStyle(TBevelStyle Style) override
+    {
+        m_style = Style;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    TBevelStyle m_style = TBevelStyle::Lowered;
+};
+
+void TQtBevel::paintEvent(QPaintEvent*)
+{
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor highlight = palette().color(QPalette::Light);
+    const bool lowered = m_style == TBevelStyle::Lowered;
+    // Drawn in the window's whole device pixels, each logical edge on the device pixel it rounds
+    // to, as the painter's clip and every other control's edges are: lines then neither fall
+    // outside the clip nor under a neighbour that touches them, at any ratio. At 1.5 or 1.75 a
+    // logical pixel covers one or two device pixels, depending on where it lies.
+    const qreal ratio = devicePixelRatioF();
+    QPainter painter(this);
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.translate(-origin);
+    auto x = [&](int logical) { return qRound(origin.x() + logical * ratio); };
+    auto y = [&](int logical) { return qRound(origin.y() + logical * ratio); };
+    // Device pixels [x(a), x(b)) x [y(c), y(d)): the logical rectangle [a, b) x [c, d).
+    auto fill = [&](int a, int b, int c, int d, const QColor& colour) {
+        painter.fillRect(x(a), y(c), x(b) - x(a), y(d) - y(c), colour);
+    };
+    const int w = width();
+    const int h = height();
+    const QColor topLeft = lowered ? shadow : highlight;
+    fill(0, w, 0, 1, topLeft);
+    fill(0, 1, 0, h, topLeft);
+    const QColor bottomRight = lowered ? highlight : shadow;
+    fill(0, w, h - 1, h, bottomRight);
+    fill(w - 1, w, 0, h, bottomRight);
+}
+
+} // namespace
+
+namespace WidgetSet {
+
+std::unique_ptr<TButtonHandle> CreateButton(TButton& Button)
+{
+    return std::make_unique<TQtButton>(Button);
+}
+
+std::unique_ptr<TLabelHandle> CreateLabel(TLabel& Label)
+{
+    return std::make_unique<TQtLabel>(Label);
+}
+
+std::unique_ptr<TBevelHandle> CreateBevel(TBevel& Bevel)
+{
+    return std::make_unique<TQtBevel>(Bevel);
+}
+
+} // namespace WidgetSet
