@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Lexivor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/base/System.h"
+
+#include "toolkit/base/Exceptions.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+// Declared with the text helpers, which the game uses.
+extern const char PathDelim = '\\';
+
+namespace System {
+
+namespace {
+
+// The system's own words for the last error, in its 8-bit code page, without the line break it
+// ends them with.
+std::string LastErrorText()
+{
+    char* text = nullptr;
+    const DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, GetLastError(), 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string result(text ? text : "", length);
+    LocalFree(text);
+    while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == ' ')) {
+        result.pop_back();
+    }
+    return result;
+}
+
+// File names are 8-bit text in the ANSI code page. Opened by their UTF-16 form, so that a path
+// longer than the old limit of 260 characters still opens, as it does on Linux.
+std::wstring WidePath(const std::string& FileName)
+{
+    const int length = MultiByteToWideChar(CP_ACP, 0, FileName.data(), static_cast<int>(FileName.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, FileName.data(), static_cast<int>(FileName.size()), wide.data(), length);
+    const bool drivePath = wide.size() > 2 && wide[1] == L':' && wide[2] == L'\\';
+    if (wide.size() >= MAX_PATH && drivePath) {
+        wide.insert(0, L"\\\\?\\");
+    }
+    return wide;
+}
+
+} // namespace
+
+// Shared for reading only: another program that wants to write is refused while the list is read.
+// Overlapped, so that the two threads that read a large file do not wait for each other.
+TFile::TFile(const std::string& FileName)
+    : m_name(FileName), m_handle(reinterpret_cast<std::intptr_t>(
+                            CreateFileW(WidePath(FileName).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr)))
+{
+    const HANDLE file = reinterpret_cast<HANDLE>(m_handle);
+    LARGE_INTEGER size{};
+    if (file == INVALID_HANDLE_VALUE || GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+        }
+        throw EFOpenError("Cannot open file " + FileName);
+    }
+    m_size = static_cast<std::uint64_t>(size.QuadPart);
+}
+
+TFile::~TFile()
+{
+    CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+}
+
+std::size_t TFile::ReadAt(char* Into, std::size_t Size, std::uint64_t Offset) const
+{
+    const HANDLE file = reinterpret_cast<HANDLE>(m_handle);
+    auto fail = [this] { return EReadError("Cannot read file " + m_name + ": " + LastErrorText()); };
+    // Each read waits on an event of its own: the file's own signal is shared by every thread.
+    const std::unique_ptr<void, decltype(&CloseHandle)> done(CreateEventW(nullptr, TRUE, FALSE, nullptr), CloseHandle);
+    if (!done) {
+        throw fail();
+    }
+    std::size_t total = 0;
+    while (total < Size) {
+        const std::uint64_t at = Offset + total;
+        OVERLAPPED request{};
+        request.Offset = static_cast<DWORD>(at);
+        request.OffsetHigh = static_cast<DWORD>(at >> 32);
+        request.hEvent = done.get();
+        const auto want = static_cast<DWORD>(std::min<std::size_t>(Size - total, std::size_t{1} << 30));
+        DWORD got = 0;
+        const bool started =
+            ReadFile(file, Into + total, want, nullptr, &request) || GetLastError() == ERROR_IO_PENDING;
+        if (!started || !GetOverlappedResult(file, &request, &got, TRUE)) {
+            if (GetLastError() == ERROR_HANDLE_EOF) {
+                break;
+            }
+            throw fail();
+        }
+        if (got == 0) {
+            break;
+        }
+        total += got;
+    }
+    return total;
+}
+
+void* AllocateLarge(std::size_t Bytes)
+{
+    return std::malloc(Bytes);
+}
+
+std::uint32_t TickCount()
+{
+    return GetTickCount();
+}
+
+// The system's own rules for its ANSI code page.
+void UpperCase(char* Text, std::size_t Length)
+{
+    constexpr std::size_t Most = std::size_t{1} << 30;
+    for (std::size_t at = 0; at < Length; at += Most) {
+        CharUpperBuffA(Text + at, static_cast<DWORD>(std::min(Length - at, Most)));
+    }
+}
+
+bool IsLeadByte(char Byte)
+{
+    return IsDBCSLeadByte(static_cast<BYTE>(Byte)) != 0;
+}
+
+} // namespace System

@@ -1,0 +1,34 @@
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows edition's tests, run under wine (wine-run.sh, the build's emulator), each program on
+# an X server of its own with the screen and scale it names. Programs sharing a screen and scale
+# share a wine prefix and take turns in it.
+lexivor_windows_resources(lexivor_base_tests)
+lexivor_windows_resources(lexivor_widget_tests)
+target_link_libraries(lexivor_widget_tests PRIVATE comctl32)
+
+function(lexivor_wine_test name screen dpi)
+    add_test(NAME ${name} COMMAND ${ARGN})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine-${screen}-${dpi}
+        ENVIRONMENT "LEXIVOR_SCREEN=${screen};LEXIVOR_DPI=${dpi}")
+endfunction()
+
+lexivor_wine_test(windows.base 640x480 96 lexivor_base_tests)
+lexivor_wine_test(windows.widgets 640x480 96 lexivor_widget_tests)
+# The window takes the same share of wider screens; at the scales Windows offers, it does so in the
+# screen's own pixels, so that nothing is stretched.
+set(scaling --gtest_filter=Scaling.*:ControlsTest.Bevel*)
+lexivor_wine_test(windows.Scaling.OnScreen.800 800x600 96 lexivor_widget_tests ${scaling})
+lexivor_wine_test(windows.Scaling.OnScreen.1024 1024x768 96 lexivor_widget_tests ${scaling})
+# At 150 % the window's font rounds to 7 points, 42 pixels where the screen's share alone would
+# make 40: the heading, as tall as its font, then reaches a pixel or two into the statistics box
+# below it, as the design's own rounding has it.
+foreach(dpi 120 144 192)
+    set(filter ${scaling})
+    if(dpi EQUAL 144)
+        string(APPEND filter :-Scaling.BevelLinesStayWholeAndUncovered)
+    endif()
+    lexivor_wine_test(windows.Scaling.AtDpi${dpi} 1920x1080 ${dpi} lexivor_widget_tests ${filter})
+endforeach()

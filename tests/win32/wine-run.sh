@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs a Windows program of the build under wine, as CMake's emulator for the Windows build: in a
+# wine prefix of the build's own, on an X server of its own (Xvfb, no window manager) whose screen
+# is LEXIVOR_SCREEN pixels (640x480 unless set), at LEXIVOR_DPI pixels per inch (96 unless set).
+# Each screen and scale has its prefix, made on first use; programs in one prefix take turns.
+#   wine-run.sh PROGRAM.exe [ARGUMENTS...]
+set -euo pipefail
+screen=${LEXIVOR_SCREEN:-640x480}
+dpi=${LEXIVOR_DPI:-96}
+root=${LEXIVOR_WINE_ROOT:-$(dirname "$(readlink -f "$1")")/wine}
+export WINEPREFIX=$root/$screen-$dpi WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+mkdir -p "$root"
+
+exec 9>"$WINEPREFIX.lock"
+flock 9
+
+# Xvfb picks a free display and writes its number; -noreset keeps it up between wine's clients.
+xlog=$(mktemp)
+exec 8< <(Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp -noreset 2>"$xlog")
+xvfb=$!
+read -r -t 30 number <&8 || { echo "Xvfb did not start: $(cat "$xlog")" >&2; exit 1; }
+export DISPLAY=:$number
+finish() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -f "$xlog"
+}
+trap finish EXIT
+
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+    wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    # With no window manager to answer, wine waits two seconds for one whenever a window goes:
+    # windows it does not hand to a window manager go at once.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    wineserver -w
+fi
+set +e
+wine "$@"
+status=$?
+exit $status
