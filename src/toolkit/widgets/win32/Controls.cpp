@@ -10,53 +10,121 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 namespace {
 
 // What has a native window of its own.
 class TWindowed {
 public:
     virtual ~TWindowed() = default;
-    virtual HWND Window() const = 0;
+    // The native window, made now if it is not yet.
+    virtual HWND Realize() = 0;
 };
 
-// A standard control of the system's, child of the form's window, that knows its control.
+// A standard control of the system's, child of the form's window, that knows its control. Its
+// window is made once, late, with the place, text and state it has by then (see MakeControls).
 template <class Handle> class TWinControl : public Handle, public TWindowed {
 public:
     TWinControl(TControl& Control, const wchar_t* Class, DWORD Style)
-        : m_window(CreateWindowExW(0, Class, L"", WS_CHILD | WS_CLIPSIBLINGS | Style, 0, 0, 0, 0,
-                                   Win32::WindowOf(*Control.Owner()), nullptr, GetModuleHandleW(nullptr), nullptr))
+        : m_control(Control), m_class(Class), m_style(WS_CHILD | WS_CLIPSIBLINGS | Style)
     {
-        SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Control));
     }
-    ~TWinControl() override { DestroyWindow(m_window); }
+    ~TWinControl() override
+    {
+        if (m_window) {
+            DestroyWindow(m_window);
+        }
+    }
     TWinControl(const TWinControl&) = delete;
     TWinControl& operator=(const TWinControl&) = delete;
 
-    HWND Window() const override { return m_window; }
+    HWND Realize() override
+    {
+        if (!m_window) {
+            const DWORD state = (m_visible ? WS_VISIBLE : 0) | (m_enabled ? 0 : WS_DISABLED);
+            m_window =
+                CreateWindowExW(0, m_class, m_text.c_str(), m_style | state, m_bounds.left, m_bounds.top,
+                                m_bounds.right - m_bounds.left, m_bounds.bottom - m_bounds.top,
+                                Win32::WindowOf(*m_control.Owner()), nullptr, GetModuleHandleW(nullptr), nullptr);
+            SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&m_control));
+            SendMessageW(m_window, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+            Made();
+        }
+        return m_window;
+    }
+
     void SetBounds(int Left, int Top, int Width, int Height) override
     {
-        SetWindowPos(m_window, nullptr, Left, Top, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+        m_bounds = {Left, Top, Left + Width, Top + Height};
+        if (m_window) {
+            SetWindowPos(m_window, nullptr, Left, Top, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
     void SetCaption(const std::string& Caption) override
     {
-        SetWindowTextW(m_window, Win32::FromGameText(Caption).c_str());
+        m_text = Win32::FromGameText(Caption);
+        if (m_window) {
+            SetWindowTextW(m_window, m_text.c_str());
+        }
     }
-    void SetEnabled(bool Enabled) override { EnableWindow(m_window, Enabled); }
-    void SetVisible(bool Visible) override { ShowWindow(m_window, Visible ? SW_SHOWNA : SW_HIDE); }
+    void SetEnabled(bool Enabled) override
+    {
+        m_enabled = Enabled;
+        if (m_window) {
+            EnableWindow(m_window, Enabled);
+        }
+    }
+    void SetVisible(bool Visible) override
+    {
+        m_visible = Visible;
+        if (m_window) {
+            ShowWindow(m_window, Visible ? SW_SHOWNA : SW_HIDE);
+        }
+    }
     void SetFont(const TFont& Font) override
     {
-        SendMessageW(m_window, WM_SETFONT, reinterpret_cast<WPARAM>(Win32::FontFor(Font)), TRUE);
+        m_font = Win32::FontFor(Font);
+        if (m_window) {
+            SendMessageW(m_window, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), TRUE);
+        }
     }
 
 protected:
+    // What a kind of control does once its window is made.
+    virtual void Made() {}
     // Sees the control's messages before the system's own code for its class does.
     void Subclass(SUBCLASSPROC Procedure)
     {
         SetWindowSubclass(m_window, Procedure, 1, reinterpret_cast<DWORD_PTR>(this));
     }
+    // A style of the window, now or once it is made.
+    void SetStyle(DWORD Mask, DWORD Style)
+    {
+        m_style = (m_style & ~Mask) | Style;
+        if (m_window) {
+            const LONG_PTR kept = GetWindowLongPtrW(m_window, GWL_STYLE) & ~static_cast<LONG_PTR>(Mask);
+            SetWindowLongPtrW(m_window, GWL_STYLE, kept | static_cast<LONG_PTR>(Style));
+        }
+    }
+    // Made after the rest of its window's controls, it takes its place among them itself.
+    bool MadeLate() const { return Win32::ControlsMade(*m_control.Owner()); }
+
+    TControl& Control() const { return m_control; }
+    HWND Window() const { return m_window; }
+    HFONT Font() const { return m_font; }
+    const std::wstring& Text() const { return m_text; }
 
 private:
-    HWND m_window;
+    TControl& m_control;
+    const wchar_t* m_class;
+    DWORD m_style;
+    HWND m_window = nullptr;
+    RECT m_bounds{};
+    std::wstring m_text;
+    bool m_enabled = true;
+    bool m_visible = true;
+    HFONT m_font = nullptr;
 };
 
 // A push button of the system's: it draws its "&" mnemonic as the system is set to, presses on
@@ -66,20 +134,25 @@ class TWinButton : public TWinControl<WidgetSet::TButtonHandle> {
 public:
     explicit TWinButton(TButton& Button) : TWinControl(Button, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), m_button(Button)
     {
+        if (MadeLate()) {
+            Realize();
+        }
+    }
+
+    void SetFocus() override { ::SetFocus(Realize()); }
+    bool Focused() const override { return Window() && GetFocus() == Window(); }
+    void SetTabStop(bool TabStop) override { SetStyle(WS_TABSTOP, TabStop ? WS_TABSTOP : 0); }
+
+private:
+    void Made() override
+    {
         // Above every label, as a button window always lies.
-        SetWindowPos(Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (MadeLate()) {
+            SetWindowPos(Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
         Subclass(Procedure);
     }
 
-    void SetFocus() override { ::SetFocus(Window()); }
-    bool Focused() const override { return GetFocus() == Window(); }
-    void SetTabStop(bool TabStop) override
-    {
-        const LONG_PTR style = GetWindowLongPtrW(Window(), GWL_STYLE);
-        SetWindowLongPtrW(Window(), GWL_STYLE, TabStop ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
-    }
-
-private:
     static LRESULT CALLBACK Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR Self)
     {
         const LRESULT result = DefSubclassProc(Window, Message, WParam, LParam);
@@ -103,44 +176,52 @@ class TWinLabel : public TWinControl<WidgetSet::TLabelHandle> {
 public:
     explicit TWinLabel(TLabel& Label) : TWinControl(Label, L"STATIC", SS_LEFT)
     {
-        // Labels paint over one another in the order they were made, and under every button.
-        HWND above = HWND_BOTTOM;
-        for (const TControl* control : Label.Owner()->Controls()) {
-            if (control == &Label) {
-                break;
-            }
-            if (dynamic_cast<const TLabel*>(control)) {
-                const HWND previous = dynamic_cast<const TWindowed&>(control->Handle()).Window();
-                const HWND over = GetWindow(previous, GW_HWNDPREV);
-                above = over ? over : HWND_TOP;
-            }
+        if (MadeLate()) {
+            Realize();
         }
-        SetWindowPos(Window(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        Subclass(Procedure);
     }
 
     // The style tells other programs how the text lies; the label draws it so itself.
     void SetAlignment(TAlignment Alignment) override
     {
         m_alignment = Alignment;
-        const LONG_PTR style = GetWindowLongPtrW(Window(), GWL_STYLE) & ~LONG_PTR{SS_TYPEMASK};
-        SetWindowLongPtrW(Window(), GWL_STYLE, style | (Alignment == TAlignment::Center ? SS_CENTER : SS_LEFT));
-        InvalidateRect(Window(), nullptr, FALSE);
+        SetStyle(SS_TYPEMASK, Alignment == TAlignment::Center ? SS_CENTER : SS_LEFT);
+        if (Window()) {
+            InvalidateRect(Window(), nullptr, FALSE);
+        }
     }
     WidgetSet::TSize TextExtent(const std::string& Caption) const override
     {
         const std::wstring text = Win32::FromGameText(Caption);
-        const HDC canvas = GetDC(Window());
-        const HGDIOBJ previous =
-            SelectObject(canvas, reinterpret_cast<HFONT>(SendMessageW(Window(), WM_GETFONT, 0, 0)));
+        const HDC canvas = GetDC(nullptr);
+        const HGDIOBJ previous = SelectObject(canvas, Font());
         RECT extent{};
         DrawTextW(canvas, text.c_str(), static_cast<int>(text.size()), &extent, DrawFlags() | DT_CALCRECT);
         SelectObject(canvas, previous);
-        ReleaseDC(Window(), canvas);
+        ReleaseDC(nullptr, canvas);
         return {extent.right - extent.left, extent.bottom - extent.top};
     }
 
 private:
+    void Made() override
+    {
+        // Over the labels made before it, and under every button.
+        if (MadeLate()) {
+            HWND above = HWND_BOTTOM;
+            for (const TControl* control : Control().Owner()->Controls()) {
+                if (control == &Control()) {
+                    break;
+                }
+                if (dynamic_cast<const TLabel*>(control)) {
+                    const HWND over = GetWindow(Win32::WindowOf(*control), GW_HWNDPREV);
+                    above = over ? over : HWND_TOP;
+                }
+            }
+            SetWindowPos(Window(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+        Subclass(Procedure);
+    }
+
     UINT DrawFlags() const
     {
         return (m_alignment == TAlignment::Center ? DT_CENTER : DT_LEFT) | DT_TOP | DT_EXPANDTABS;
@@ -153,14 +234,10 @@ private:
         RECT area{};
         GetClientRect(Window(), &area);
         FillRect(canvas, &area, Win32::FaceBrush());
-        const HGDIOBJ previous =
-            SelectObject(canvas, reinterpret_cast<HFONT>(SendMessageW(Window(), WM_GETFONT, 0, 0)));
+        const HGDIOBJ previous = SelectObject(canvas, Font());
         SetBkMode(canvas, TRANSPARENT);
         SetTextColor(canvas, GetSysColor(COLOR_WINDOWTEXT));
-        const int length = GetWindowTextLengthW(Window());
-        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-        GetWindowTextW(Window(), text.data(), length + 1);
-        DrawTextW(canvas, text.c_str(), length, &area, DrawFlags());
+        DrawTextW(canvas, Text().c_str(), static_cast<int>(Text().size()), &area, DrawFlags());
         SelectObject(canvas, previous);
         EndPaint(Window(), &paint);
     }
@@ -221,8 +298,35 @@ namespace Win32 {
 
 HWND WindowOf(const TControl& Control)
 {
-    const auto* windowed = dynamic_cast<const TWindowed*>(&Control.Handle());
-    return windowed ? windowed->Window() : nullptr;
+    MakeControls(*Control.Owner());
+    auto* windowed = dynamic_cast<TWindowed*>(&Control.Handle());
+    return windowed ? windowed->Realize() : nullptr;
+}
+
+// Each new child window goes under its elder siblings: the buttons first, then the labels from the
+// last made to the first, so that each label lies over those made before it and under every button.
+void MakeControls(const TForm& Form)
+{
+    if (ControlsMade(Form)) {
+        return;
+    }
+    SetControlsMade(Form);
+    auto make = [](TControl* control) {
+        if (auto* windowed = dynamic_cast<TWindowed*>(&control->Handle())) {
+            windowed->Realize();
+        }
+    };
+    const std::vector<TControl*>& controls = Form.Controls();
+    for (TControl* control : controls) {
+        if (dynamic_cast<TButton*>(control)) {
+            make(control);
+        }
+    }
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        if (dynamic_cast<TLabel*>(*control)) {
+            make(*control);
+        }
+    }
 }
 
 } // namespace Win32

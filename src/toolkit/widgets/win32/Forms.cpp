@@ -99,17 +99,14 @@ public:
     TWinForm(const TWinForm&) = delete;
     TWinForm& operator=(const TWinForm&) = delete;
 
-    // The frame around the client area is whatever the system draws at the window's scale.
+    // Applied when the window is shown, at once after that.
     void SetClientSize(int Width, int Height) override
     {
-        RECT window{};
-        RECT client{};
-        GetWindowRect(m_window, &window);
-        GetClientRect(m_window, &client);
-        const int frameWidth = (window.right - window.left) - client.right;
-        const int frameHeight = (window.bottom - window.top) - client.bottom;
-        SetWindowPos(m_window, nullptr, 0, 0, Width + frameWidth, Height + frameHeight,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_clientWidth = Width;
+        m_clientHeight = Height;
+        if (m_shown) {
+            Resize();
+        }
     }
     void SetCaption(const std::string& Caption) override
     {
@@ -119,6 +116,10 @@ public:
     void SetFont(const TFont&) override {}
     void Show() override
     {
+        Win32::MakeControls(m_form);
+        if (!m_shown) {
+            Resize();
+        }
         ShowWindow(m_window, m_shown ? SW_SHOW : StartupShow());
         m_shown = true;
         UpdateWindow(m_window);
@@ -132,15 +133,30 @@ public:
 
     HWND Window() const { return m_window; }
     TForm& Form() const { return m_form; }
+    bool ControlsMade = false;
     LRESULT Answer(UINT Message, WPARAM WParam, LPARAM LParam);
 
 private:
     static int StartupShow();
+    // The frame around the client area is whatever the system draws at the window's scale.
+    void Resize() const
+    {
+        RECT window{};
+        RECT client{};
+        GetWindowRect(m_window, &window);
+        GetClientRect(m_window, &client);
+        const int frameWidth = (window.right - window.left) - client.right;
+        const int frameHeight = (window.bottom - window.top) - client.bottom;
+        SetWindowPos(m_window, nullptr, 0, 0, m_clientWidth + frameWidth, m_clientHeight + frameHeight,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     void PaintBevels(HDC Canvas) const;
 
     TForm& m_form;
     HWND m_window = nullptr;
     bool m_shown = false;
+    int m_clientWidth = 0;
+    int m_clientHeight = 0;
 };
 
 // The first showing follows how the program was started: maximised, or minimised without
@@ -290,6 +306,16 @@ namespace Win32 {
 HWND WindowOf(const TForm& Form)
 {
     return static_cast<const TWinForm&>(Form.Handle()).Window();
+}
+
+bool ControlsMade(const TForm& Form)
+{
+    return static_cast<const TWinForm&>(Form.Handle()).ControlsMade;
+}
+
+void SetControlsMade(const TForm& Form)
+{
+    static_cast<TWinForm&>(Form.Handle()).ControlsMade = true;
 }
 
 TForm* FormOf(HWND Window)

@@ -23,6 +23,13 @@ namespace Win32 {
 // The native window of a control or form. A bevel has none of its own: its form draws it.
 HWND WindowOf(const TControl& Control);
 HWND WindowOf(const TForm& Form);
+
+// Native controls are made as late as they can be, all of a form's at once, when it is first shown
+// or anybody first asks for one of them: each once, with its final place, text and state. Controls
+// made after that get their window at once.
+void MakeControls(const TForm& Form);
+bool ControlsMade(const TForm& Form);
+void SetControlsMade(const TForm& Form);
 // The form whose native window this is, or null.
 TForm* FormOf(HWND Window);
 // The application's own window: hidden behind the main window, it holds the task-bar button.
