@@ -7,7 +7,10 @@
 # Installs, from Debian's archive only, whatever this machine still lacks for one of the jobs
 # below. Packages already present are not touched, so a second run does nothing.
 #   scripts/deps.sh play   compiler, Qt 6 and the word's face (the window's is built in)
-#   scripts/deps.sh test   all of the above plus test, benchmark, packaging and X server tools
+#   scripts/deps.sh test   all of the above plus test, benchmark, packaging and X server tools,
+#                          and what the Windows edition is built and tested with
+#   scripts/deps.sh windows  the Windows edition: MinGW-w64, GoogleTest's sources, NSIS, and wine
+#                          with an X server to test it in
 #   scripts/deps.sh shot   all of the above plus ImageMagick, for scripts/screenshot.sh
 #   scripts/deps.sh fresh  debootstrap and git, for scripts/fresh-debian.sh
 set -euo pipefail
@@ -21,13 +24,18 @@ test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file
       valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse)
+# The 64-bit MinGW-w64 alone, in its posix flavour (std::thread); wine64 runs its programs, and
+# fonts-wine gives wine's own title bars and boxes their symbols.
+windows=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+         googletest nsis wine wine64 fonts-wine xvfb xauth xdotool python3-pil fonts-liberation)
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;
-    test) wanted=("${play[@]}" "${test[@]}") ;;
+    test) wanted=("${play[@]}" "${test[@]}" "${windows[@]}") ;;
     shot) wanted=("${play[@]}" "${test[@]}" imagemagick) ;;
+    windows) wanted=("${windows[@]}") ;;
     fresh) wanted=(debootstrap git) ;;
-    *) echo "usage: $0 play|test|shot|fresh" >&2; exit 2 ;;
+    *) echo "usage: $0 play|test|shot|windows|fresh" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -5,9 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs what is missing, checks the formatting and the licence notes, then builds and runs
-# every test twice: as released, and with AddressSanitizer and UndefinedBehaviorSanitizer. Then
-# it fuzzes the word list and the rules for a short while with clang's libFuzzer. Benchmarks are
-# built, not run.
+# every test twice: as released, and with AddressSanitizer and UndefinedBehaviorSanitizer. Then it
+# builds the Windows edition and its packages and runs its tests under wine, and last it fuzzes
+# the word list and the rules for a short while with clang's libFuzzer. Benchmarks are built, not
+# run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,6 +27,11 @@ for variant in release asan; do
     echo "== $variant tests"
     ctest --test-dir "build/$variant" --output-on-failure -j "$jobs"
 done
+
+echo "== windows build"
+scripts/windows.sh
+echo "== windows tests, under wine"
+ctest --test-dir build/windows --output-on-failure -j "$jobs"
 
 echo "== fuzz build"
 CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIVOR_TESTS=OFF \

@@ -32,3 +32,18 @@ foreach(dpi 120 144 192)
     endif()
     lexivor_wine_test(windows.Scaling.AtDpi${dpi} 1920x1080 ${dpi} lexivor_widget_tests ${filter})
 endforeach()
+
+# End to end: the game out of the zip and the installer, as a player gets them, driven by real X
+# key strokes and read as any Windows tool reads its windows. The packages come from cpack
+# (scripts/windows.sh makes them before the tests run).
+add_executable(lexivor_inspect win32/Inspect.cpp)
+target_link_libraries(lexivor_inspect PRIVATE lexivor_warnings)
+set(package ${PROJECT_BINARY_DIR}/lexivor-${PROJECT_VERSION}-win64)
+set(e2e ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine-run.sh --host /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/win32/e2e.py
+    ${package}.zip ${package}-setup.exe $<TARGET_FILE:lexivor_inspect>)
+set(screenshots ${PROJECT_BINARY_DIR}/screenshots)
+file(MAKE_DIRECTORY ${screenshots})
+lexivor_wine_test(windows.e2e 640x480 96 ${e2e} --screenshot ${screenshots}/640.png)
+lexivor_wine_test(windows.e2e.screenshot.1024 1024x768 96 ${e2e} --screenshot ${screenshots}/1024.png --screenshot-only)
+set_property(TEST windows.e2e windows.e2e.screenshot.1024 APPEND PROPERTY ENVIRONMENT
+    "LEXIVOR_WINE_ROOT=${CMAKE_CURRENT_BINARY_DIR}/wine;PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/e2e;PYTHONDONTWRITEBYTECODE=1")

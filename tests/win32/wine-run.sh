@@ -9,9 +9,17 @@
 # is LEXIVOR_SCREEN pixels (640x480 unless set), at LEXIVOR_DPI pixels per inch (96 unless set).
 # Each screen and scale has its prefix, made on first use; programs in one prefix take turns.
 #   wine-run.sh PROGRAM.exe [ARGUMENTS...]
+#   wine-run.sh --host COMMAND [ARGUMENTS...]   a Linux command with that X server and prefix, which
+#                                               starts Windows programs itself (LEXIVOR_WINE_ROOT names
+#                                               the folder for prefixes)
 set -euo pipefail
 screen=${LEXIVOR_SCREEN:-640x480}
 dpi=${LEXIVOR_DPI:-96}
+host=false
+if [[ $1 == --host ]]; then
+    host=true
+    shift
+fi
 root=${LEXIVOR_WINE_ROOT:-$(dirname "$(readlink -f "$1")")/wine}
 export WINEPREFIX=$root/$screen-$dpi WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 mkdir -p "$root"
@@ -42,6 +50,10 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
     wineserver -w
 fi
 set +e
-wine "$@"
+if $host; then
+    "$@"
+else
+    wine "$@"
+fi
 status=$?
 exit $status

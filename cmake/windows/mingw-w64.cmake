@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Cross-builds the Windows edition with Debian's MinGW-w64 (scripts/windows.sh passes this file):
-#   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+#   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/windows/mingw-w64.cmake
 # The posix flavour of the compilers, whose C++ library has std::thread; everything is linked
 # statically, so the executables need no DLL but Windows' own. Tests run under wine.
 set(CMAKE_SYSTEM_NAME Windows)
@@ -21,4 +21,4 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # GCC cannot keep Windows' stack aligned to 32 bytes, so the AVX2 line scan's spills must not use
 # aligned moves.
 set(CMAKE_CXX_FLAGS_INIT "-Wa,-muse-unaligned-vector-move")
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/win32/wine-run.sh)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../../tests/win32/wine-run.sh)

@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The Windows edition end to end, as a player gets it: the game out of the zip and out of the
+installer, under wine, driven by real X key strokes (xdotool), its windows read as any Windows
+tool reads them (Inspect.exe). Runs inside wine-run.sh --host, which gives it an X server of its
+own and a wine prefix.
+
+    e2e.py ZIP INSTALLER INSPECT.exe [--screenshot PNG]
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+from xsession import wait_for
+
+ZIP, INSTALLER, INSPECT = sys.argv[1:4]
+for made in (ZIP, INSTALLER):
+    if not os.path.exists(made):
+        sys.exit(f"{made} is not there: make the packages first (cpack in the Windows build, as scripts/windows.sh does)")
+SHOT = sys.argv[sys.argv.index("--screenshot") + 1] if "--screenshot" in sys.argv else None
+ENV = dict(os.environ)
+
+
+def windows_path(path):
+    """What wine's programs call a Linux path: its Z: drive is the root."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def inspect():
+    """The game's windows and their controls, as Inspect.exe lists them."""
+    out = subprocess.run(["wine", INSPECT], env=ENV, check=True, capture_output=True).stdout
+    windows = []
+    for line in out.decode("utf-8").splitlines():
+        entry = json.loads(line)
+        if entry["top"]:
+            entry["children"] = []
+            windows.append(entry)
+        else:
+            windows[-1]["children"].append(entry)
+    return windows
+
+
+def shown(kind, text=None):
+    """The visible top-level window of that class (and caption), or None."""
+    for window in inspect():
+        if window["class"] == kind and window["visible"] and (text is None or window["text"] == text):
+            return window
+    return None
+
+
+def texts(window, kind):
+    return [child["text"] for child in window["children"] if child["class"].lower() == kind.lower()]
+
+
+class Game:
+    """The game started from its folder, with a working folder elsewhere."""
+
+    def __init__(self, folder, name="Lexivor.exe"):
+        self.folder = folder
+        self.process = subprocess.Popen(["wine", os.path.join(folder, name)], cwd=tempfile.gettempdir(), env=ENV,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def window(self, caption="^Lexivor - Word No"):
+        """Waits for a window with that caption to be on screen, and gives its X window. The
+        application's window, which only holds the task-bar button, has no size to speak of."""
+        def find():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", caption], env=ENV,
+                                   capture_output=True, text=True).stdout.split()
+            return next((w for w in found if size(w) > (1, 1)), None)
+        return wait_for(find, f"a window named {caption!r}", seconds=60)
+
+    def keys(self, window, *keys):
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=ENV, check=True)
+        subprocess.run(["xdotool", "key", "--delay", "100", *keys], env=ENV, check=True)
+
+    def exit_code(self):
+        return self.process.wait(60)
+
+
+def size(window):
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=ENV, capture_output=True,
+                              text=True).stdout
+    fields = dict(line.split("=", 1) for line in geometry.split())
+    return int(fields.get("WIDTH", 0)), int(fields.get("HEIGHT", 0))
+
+
+def unpacked(where):
+    """The zip's one folder, unpacked."""
+    with zipfile.ZipFile(ZIP) as archive:
+        names = archive.namelist()
+        archive.extractall(where)
+    top = names[0].split("/")[0]
+    assert all(name.startswith(top + "/") for name in names), names
+    return os.path.join(where, top)
+
+
+def play_from_the_zip(work):
+    folder = unpacked(work)
+    files = sorted(os.listdir(folder))
+    assert files == ["LICENSE.txt", "Lexivor.exe", "Lexivor.txt", "OFL-1.1.txt", "SCOWL.txt", "words.lst"], files
+    with open(os.path.join(folder, "words.lst"), "wb") as f:
+        f.write(b"cab\r\n")
+    game = Game(folder)
+    window = game.window()
+    form = shown("TForm")
+    assert form["text"] == "Lexivor - Word No. 1", form["text"]
+    assert form["owner"] == "TApplication", form["owner"]
+    application = shown("TApplication")
+    assert application["text"] == "Lexivor", "the task-bar text is the title: " + application["text"]
+    assert application["owner"] is None
+    assert "---" in texts(form, "Static"), texts(form, "Static")
+    focused = [child["text"] for child in form["children"] if child["focused"]]
+    assert focused == ["Quit"], focused
+    if SHOT:
+        screenshot(window, SHOT)
+
+    game.keys(window, "c", "x")
+    form = wait_for(lambda: (lambda f: f if "C--" in texts(f, "Static") else None)(shown("TForm")),
+                    "the C revealed", last=lambda: texts(shown("TForm"), "Static"))
+    labels = texts(form, "Static")
+    assert "Turns Left : 7" in labels and "Score : -5" in labels, labels
+    letters = {child["text"]: child for child in form["children"] if child["text"].startswith("&")}
+    assert not letters["&C"]["visible"] and letters["&X"]["visible"] and not letters["&X"]["enabled"]
+    game.keys(window, "Escape")
+    assert game.exit_code() == 0
+    print("from the zip: the window mapped with its caption and the title on the task bar; C hit, X missed; "
+          "Esc ended it with exit code 0")
+    return folder
+
+
+def start_without_words(folder, name, title):
+    if os.path.exists(os.path.join(folder, "words.lst")):
+        os.remove(os.path.join(folder, "words.lst"))
+    game = Game(folder, name)
+    box_window = game.window("^" + title + "$")
+    box = shown("#32770", title)
+    expected = "Cannot open file " + windows_path(os.path.join(folder, "words.lst")) + "."
+    assert expected in texts(box, "Static"), (expected, texts(box, "Static"))
+    assert shown("TForm") is None, "the box comes before the window"
+    assert not shown("TApplication")["enabled"], "nothing else takes input while the box is up"
+    game.keys(box_window, "Return")
+    window = game.window("^Lexivor - Word No\\. $")
+    buttons = {c["text"]: c for c in shown("TForm")["children"] if c["class"].lower() == "button"}
+    assert buttons["Give Up"]["enabled"] and buttons["Give Up"]["focused"], "no word: Give Up takes the first focus"
+    game.keys(window, "Escape")
+    assert game.exit_code() == 0
+
+
+def missing_words(folder):
+    start_without_words(folder, "Lexivor.exe", "Lexivor")
+    shutil.copy(os.path.join(folder, "Lexivor.exe"), os.path.join(folder, "GAME.V2.EXE"))
+    start_without_words(folder, "GAME.V2.EXE", "Game")
+    print("without words.lst: the system's box named the full path, with the title as caption, before the "
+          "window; the window opened after it (also as GAME.V2.EXE, titled Game)")
+
+
+def install_play_uninstall():
+    assert subprocess.run(["wine", INSTALLER, "/S"], env=ENV, timeout=120).returncode == 0
+    def user_path(variable, below):
+        """Where a folder of the user's lies, as Linux names it."""
+        folder = subprocess.run(["wine", "cmd", "/c", "echo", f"%{variable}%"], env=ENV, capture_output=True,
+                                text=True, check=True).stdout.strip()
+        return subprocess.run(["winepath", "-u", folder + "\\" + below], env=ENV, capture_output=True, text=True,
+                              check=True).stdout.strip()
+
+    folder = user_path("LOCALAPPDATA", "Programs\\Lexivor")
+    shortcut = user_path("APPDATA", "Microsoft\\Windows\\Start Menu\\Programs\\Lexivor.lnk")
+    key = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lexivor"
+    assert sorted(os.listdir(folder)) == ["LICENSE.txt", "Lexivor.exe", "Lexivor.txt", "OFL-1.1.txt", "SCOWL.txt",
+                                          "Uninstall.exe", "words.lst"], os.listdir(folder)
+    assert os.path.exists(shortcut), "no Start-menu entry"
+    listed = subprocess.run(["wine", "reg", "query", key], env=ENV, capture_output=True, text=True).stdout
+    assert "DisplayName" in listed and "Uninstall.exe" in listed, listed
+
+    game = Game(folder)
+    game.keys(game.window(), "Escape")
+    assert game.exit_code() == 0
+
+    subprocess.run(["wine", os.path.join(folder, "Uninstall.exe"), "/S"], env=ENV, check=True, timeout=120)
+    wait_for(lambda: not os.path.exists(folder), "the installed folder gone", seconds=60,
+             last=lambda: os.listdir(folder))
+    assert not os.path.exists(shortcut), "the Start-menu entry stayed"
+    left = subprocess.run(["wine", "reg", "query", key], env=ENV, capture_output=True, text=True)
+    assert "DisplayName" not in left.stdout, left.stdout
+    print("installer: installed silently for the current user, with a Start-menu entry and an entry in the "
+          "programs list; the installed game started; the uninstaller removed all of it")
+
+
+def screenshot(window, path):
+    """The whole screen, as the player sees it."""
+    from PIL import ImageGrab
+    ImageGrab.grab(xdisplay=ENV["DISPLAY"]).save(path)
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="lexivor-windows-e2e-")
+    try:
+        folder = play_from_the_zip(work)
+        if "--screenshot-only" in sys.argv:
+            return
+        missing_words(folder)
+        install_play_uninstall()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
