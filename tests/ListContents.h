@@ -4,7 +4,10 @@
 
 #pragma once
 
+#include "toolkit/base/Exceptions.h"
 #include "toolkit/base/StringList.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -41,4 +44,17 @@ inline Lines SplitSlowly(const std::string& bytes)
         lines.push_back(line);
     }
     return lines;
+}
+
+// Loading Name into a list that holds "kept" and "words" must fail at once with the message that
+// names it, and leave the list as it was.
+inline void ExpectCannotOpen(TStringList& List, const std::string& Name)
+{
+    try {
+        List.LoadFromFile(Name);
+        ADD_FAILURE() << "no exception for " << Name;
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file " + Name);
+    }
+    EXPECT_EQ(Contents(List), (Lines{"kept", "words"}));
 }

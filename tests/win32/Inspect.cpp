@@ -6,31 +6,17 @@
 // window of the game's kinds (its application window, its forms, message boxes) and the controls in
 // it, one JSON object a line, texts in UTF-8. The end-to-end tests run it beside the game.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "WindowText.h"
 
 #include <cstdio>
 #include <string>
 
 namespace {
 
-std::string Utf8(const std::wstring& Text)
-{
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), narrow.data(), length, nullptr,
-                        nullptr);
-    return narrow;
-}
-
 std::string Quoted(const std::wstring& Text)
 {
     std::string quoted = "\"";
-    for (const char c : Utf8(Text)) {
+    for (const char c : WideToUtf8(Text)) {
         if (c == '"' || c == '\\') {
             quoted += '\\';
             quoted += c;
@@ -43,20 +29,6 @@ std::string Quoted(const std::wstring& Text)
         }
     }
     return quoted + "\"";
-}
-
-std::wstring TextOf(HWND Window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(Window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-std::wstring ClassOf(HWND Window)
-{
-    wchar_t name[64] = {};
-    GetClassNameW(Window, name, 64);
-    return name;
 }
 
 // Focus belongs to a thread: asked of the one that made the window.

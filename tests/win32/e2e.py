@@ -162,14 +162,32 @@ def missing_words(folder):
           "window; the window opened after it (also as GAME.V2.EXE, titled Game)")
 
 
+def folder_the_code_page_cannot_spell(folder, work):
+    """The game lies in a folder named with a letter that Windows-1252 lacks: it still finds its
+    words, by the folder's short name."""
+    greek = os.path.join(work, "\u03a9mega")
+    os.mkdir(greek)
+    for name in ("Lexivor.exe",):
+        shutil.copy(os.path.join(folder, name), greek)
+    with open(os.path.join(greek, "words.lst"), "wb") as f:
+        f.write(b"omega\r\n")
+    game = Game(greek)
+    window = game.window()
+    assert "-----" in texts(shown("TForm"), "Static"), texts(shown("TForm"), "Static")
+    game.keys(window, "Escape")
+    assert game.exit_code() == 0
+    print("from a folder named with a letter outside Windows-1252: the words were found")
+
+
 def install_play_uninstall():
     assert subprocess.run(["wine", INSTALLER, "/S"], env=ENV, timeout=120).returncode == 0
     def user_path(variable, below):
         """Where a folder of the user's lies, as Linux names it."""
         folder = subprocess.run(["wine", "cmd", "/c", "echo", f"%{variable}%"], env=ENV, capture_output=True,
                                 text=True, check=True).stdout.strip()
-        return subprocess.run(["winepath", "-u", folder + "\\" + below], env=ENV, capture_output=True, text=True,
-                              check=True).stdout.strip()
+        linux = subprocess.run(["winepath", "-u", folder + "\\" + below], env=ENV, capture_output=True, text=True)
+        assert linux.returncode == 0, (folder, below, linux.stdout, linux.stderr)
+        return linux.stdout.strip()
 
     folder = user_path("LOCALAPPDATA", "Programs\\Lexivor")
     shortcut = user_path("APPDATA", "Microsoft\\Windows\\Start Menu\\Programs\\Lexivor.lnk")
@@ -201,12 +219,16 @@ def screenshot(window, path):
 
 
 def main():
+    # One wine server for the whole run: started anew between two programs, it could refuse the
+    # second while the first one's was going away.
+    subprocess.run(["wineserver", "-p"], env=ENV, check=True)
     work = tempfile.mkdtemp(prefix="lexivor-windows-e2e-")
     try:
         folder = play_from_the_zip(work)
         if "--screenshot-only" in sys.argv:
             return
         missing_words(folder)
+        folder_the_code_page_cannot_spell(folder, work)
         install_play_uninstall()
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -205,6 +205,15 @@ void TBevel::SetStyle(TBevelStyle Style)
     static_cast<WidgetSet::TBevelHandle&>(Handle()).SetStyle(Style);
 }
 
+std::array<WidgetSet::TBevelLine, 4> WidgetSet::BevelLines(int Width, int Height, TBevelStyle Style)
+{
+    const bool lowered = Style == TBevelStyle::Lowered;
+    return {{{0, 0, Width, 1, lowered},
+             {0, 0, 1, Height, lowered},
+             {0, Height - 1, Width, Height, !lowered},
+             {Width - 1, 0, Width, Height, !lowered}}};
+}
+
 std::string StripMnemonics(const std::string& Caption)
 {
     std::string shown;

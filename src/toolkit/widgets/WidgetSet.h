@@ -7,6 +7,7 @@
 #include "toolkit/widgets/Controls.h"
 #include "toolkit/widgets/Forms.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,15 @@ public:
     // Tells a listening screen reader, without moving the focus or changing a pixel.
     virtual void Announce(const std::string& Text) = 0;
 };
+
+// The four 1-pixel lines of a bevel of that size, in its own coordinates and in the order they are
+// drawn: a lowered bevel has the shadow on its top and left and the highlight on its bottom and
+// right, a raised one the reverse, and the bottom and right lines own the corners they share.
+struct TBevelLine {
+    int Left, Top, Right, Bottom;
+    bool Shadow;
+};
+std::array<TBevelLine, 4> BevelLines(int Width, int Height, TBevelStyle Style);
 
 std::unique_ptr<TFormHandle> CreateForm(TForm& Form);
 std::unique_ptr<TButtonHandle> CreateButton(TButton& Button);

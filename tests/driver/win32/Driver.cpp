@@ -6,6 +6,7 @@
 
 #include "toolkit/widgets/Application.h"
 #include "toolkit/widgets/win32/Win32.h"
+#include "win32/WindowText.h"
 
 #include <commctrl.h>
 
@@ -127,30 +128,6 @@ private:
     HDC m_canvas;
     HGDIOBJ m_previous;
 };
-
-std::string WideToUtf8(const std::wstring& Text)
-{
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), narrow.data(), length, nullptr,
-                        nullptr);
-    return narrow;
-}
-
-std::wstring TextOf(HWND Window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(Window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-std::wstring ClassOf(HWND Window)
-{
-    wchar_t name[64] = {};
-    GetClassNameW(Window, name, 64);
-    return name;
-}
 
 } // namespace
 

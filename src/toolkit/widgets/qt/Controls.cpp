@@ -155,7 +155,6 @@ void TQtBevel::paintEvent(QPaintEvent*)
 {
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor highlight = palette().color(QPalette::Light);
-    const bool lowered = m_style == TBevelStyle::Lowered;
     // Drawn in the window's whole device pixels, each logical edge on the device pixel it rounds
     // to, as the painter's clip and every other control's edges are: lines then neither fall
     // outside the clip nor under a neighbour that touches them, at any ratio. At 1.5 or 1.75 a
@@ -167,18 +166,10 @@ void TQtBevel::paintEvent(QPaintEvent*)
     painter.translate(-origin);
     auto x = [&](int logical) { return qRound(origin.x() + logical * ratio); };
     auto y = [&](int logical) { return qRound(origin.y() + logical * ratio); };
-    // Device pixels [x(a), x(b)) x [y(c), y(d)): the logical rectangle [a, b) x [c, d).
-    auto fill = [&](int a, int b, int c, int d, const QColor& colour) {
-        painter.fillRect(x(a), y(c), x(b) - x(a), y(d) - y(c), colour);
-    };
-    const int w = width();
-    const int h = height();
-    const QColor topLeft = lowered ? shadow : highlight;
-    fill(0, w, 0, 1, topLeft);
-    fill(0, 1, 0, h, topLeft);
-    const QColor bottomRight = lowered ? highlight : shadow;
-    fill(0, w, h - 1, h, bottomRight);
-    fill(w - 1, w, 0, h, bottomRight);
+    for (const WidgetSet::TBevelLine& line : WidgetSet::BevelLines(width(), height(), m_style)) {
+        painter.fillRect(x(line.Left), y(line.Top), x(line.Right) - x(line.Left), y(line.Bottom) - y(line.Top),
+                         line.Shadow ? shadow : highlight);
+    }
 }
 
 } // namespace

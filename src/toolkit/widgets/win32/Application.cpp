@@ -73,10 +73,11 @@ std::string AnsiPath(const std::wstring& Path)
         return narrow;
     };
     std::string narrow = convert(Path);
-    if (lost) {
-        std::wstring shortPath(Path.size() + 1, L'\0');
-        const DWORD length = GetShortPathNameW(Path.c_str(), shortPath.data(), static_cast<DWORD>(shortPath.size()));
-        if (length > 0 && length < shortPath.size()) {
+    // A short name may be longer than the long one: asked for its size first.
+    if (const DWORD size = lost ? GetShortPathNameW(Path.c_str(), nullptr, 0) : 0) {
+        std::wstring shortPath(size, L'\0');
+        const DWORD length = GetShortPathNameW(Path.c_str(), shortPath.data(), size);
+        if (length > 0 && length < size) {
             shortPath.resize(length);
             narrow = convert(shortPath);
         }

@@ -174,7 +174,7 @@ int TWinForm::StartupShow()
 }
 
 // Bevels have no window of their own: the window draws them under its controls, in the order
-// they were made, the bottom and right lines last so that they own the corners.
+// they were made.
 void TWinForm::PaintBevels(HDC Canvas) const
 {
     const HBRUSH shadow = GetSysColorBrush(COLOR_BTNSHADOW);
@@ -184,17 +184,12 @@ void TWinForm::PaintBevels(HDC Canvas) const
         if (!bevel || !bevel->Visible()) {
             continue;
         }
-        const int left = bevel->Left(), top = bevel->Top();
-        const int right = left + bevel->Width(), bottom = top + bevel->Height();
-        const bool lowered = bevel->Style() == TBevelStyle::Lowered;
-        auto fill = [Canvas](int x0, int y0, int x1, int y1, HBRUSH brush) {
-            const RECT line{x0, y0, x1, y1};
-            FillRect(Canvas, &line, brush);
-        };
-        fill(left, top, right, top + 1, lowered ? shadow : highlight);
-        fill(left, top, left + 1, bottom, lowered ? shadow : highlight);
-        fill(left, bottom - 1, right, bottom, lowered ? highlight : shadow);
-        fill(right - 1, top, right, bottom, lowered ? highlight : shadow);
+        for (const WidgetSet::TBevelLine& line :
+             WidgetSet::BevelLines(bevel->Width(), bevel->Height(), bevel->Style())) {
+            const RECT drawn{bevel->Left() + line.Left, bevel->Top() + line.Top, bevel->Left() + line.Right,
+                             bevel->Top() + line.Bottom};
+            FillRect(Canvas, &drawn, line.Shadow ? shadow : highlight);
+        }
     }
 }
 

@@ -64,14 +64,7 @@ TEST_P(OpenFailure, RaisesCannotOpenAndKeepsTheList)
 {
     TStringList list;
     list.LoadFromFile(m_dir.Write("old.lst", "kept\nwords"));
-    const std::string name = Make(GetParam());
-    try {
-        list.LoadFromFile(name);
-        FAIL() << "no exception";
-    } catch (const EFOpenError& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file " + name);
-    }
-    EXPECT_EQ(Contents(list), (Lines{"kept", "words"}));
+    ExpectCannotOpen(list, Make(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OpenFailure, testing::Values("missing", "directory", "device", "beingwritten"),
