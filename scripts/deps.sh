@@ -24,10 +24,9 @@ test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file
       valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse)
-# The 64-bit MinGW-w64 alone, in its posix flavour (std::thread); wine64 runs its programs, and
-# fonts-wine gives wine's own title bars and boxes their symbols.
+# The 64-bit MinGW-w64 alone, in its posix flavour (std::thread); wine64 runs its programs.
 windows=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-         googletest nsis wine wine64 fonts-wine xvfb xauth xdotool python3-pil fonts-liberation)
+         googletest nsis wine wine64 xvfb xauth xdotool python3-pil fonts-liberation)
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;
