@@ -6,8 +6,9 @@
 
 # Proves the README's two commands on a never-used Debian: makes a minimal root of the given
 # release with debootstrap, copies a fresh clone of this repository's HEAD into it, runs
-# scripts/test.sh there as root with no display, then starts scripts/play.sh under xvfb-run and
-# checks that the game's window maps and that Esc ends it with exit code 0.
+# scripts/test.sh there as root with no display, then lives through the Debian package's life
+# (tests/package/lifecycle.sh), then starts scripts/play.sh under xvfb-run and checks that the
+# game's window maps and that Esc ends it with exit code 0.
 #
 #   scripts/fresh-debian.sh bookworm|trixie|testing     (as root)
 #
@@ -89,6 +90,11 @@ inside 'mkdir -p /var/cache/apt/archives/partial && chown _apt /var/cache/apt/ar
     { tail -n 40 "$cache/deps-$release.log"; exit 1; }
 echo "   packages installed in $((SECONDS - started)) s"
 inside 'scripts/test.sh'
+echo "   $((SECONDS - started)) s"
+
+echo "== $release: the Debian package installed, its word list edited, upgraded, removed and purged"
+started=$SECONDS
+inside 'tests/package/lifecycle.sh build/release .'
 echo "   $((SECONDS - started)) s"
 
 echo "== $release: scripts/play.sh under xvfb-run"

@@ -8,48 +8,9 @@
 import subprocess
 import sys
 
-from xsession import Game, XServer, helper, wait_for
+from xsession import Game, XServer, helper, wait_until
 
 executable = sys.argv[1]
-
-
-def controls():
-    """(kind, name) -> states of the game's labels and push buttons, as AT-SPI reports them."""
-    import pyatspi
-    # By AT-SPI's constants: the names it gives roles change between its versions.
-    kinds = {pyatspi.ROLE_LABEL: "label", pyatspi.ROLE_PUSH_BUTTON: "button"}
-    desktop = pyatspi.Registry.getDesktop(0)
-    found = {}
-    for app in desktop:
-        if app is None or app.name != "lexivor":
-            continue
-
-        def walk(node):
-            for child in node:
-                if child is None:
-                    continue
-                kind = kinds.get(child.getRole())
-                if kind:
-                    states = child.getState()
-                    found[(kind, child.name)] = {
-                        "enabled": states.contains(pyatspi.STATE_SENSITIVE),
-                        "showing": states.contains(pyatspi.STATE_SHOWING),
-                    }
-                walk(child)
-
-        walk(app)
-    return found
-
-
-def wait_until(condition):
-    """The controls, once they are as the condition wants them."""
-    seen = {}
-
-    def check():
-        nonlocal seen
-        seen = controls()
-        return condition(seen) and seen
-    return wait_for(check, "controls as expected", 15, every=0.2, last=lambda: f"saw {sorted(seen.items())}")
 
 
 with XServer() as x:

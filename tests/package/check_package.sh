@@ -4,8 +4,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package and checks its metadata and contents, validates the desktop files,
-# then runs the game end to end from a staged `cmake --install` and from the unpacked package.
+# Builds the Debian package and checks its metadata and contents, as lintian judges them too,
+# validates the desktop files, then runs the game end to end from a staged `cmake --install` and
+# from the unpacked package. tests/package/lifecycle.sh installs, upgrades and purges it.
 #   check_package.sh BUILD_DIR SOURCE_DIR VERSION
 # VERSION is CMake's project version, the one source of it: the package, the manual page and the
 # AppStream release must all carry it.
@@ -27,17 +28,22 @@ for needed in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plu
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 
+# Debian's own judge: no error and no warning; the tags that cannot be mended are overridden in
+# the package itself, each with its reason.
+lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || { cat "$work/lintian"; fail "lintian"; }
+
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/lib/lexivor/lexivor ./usr/lib/lexivor/words.lst \
-    "./usr/games/lexivor -> ../lib/lexivor/lexivor" \
+for path in ./usr/lib/lexivor/lexivor "./usr/lib/lexivor/words.lst -> /etc/lexivor/words.lst" \
+    ./etc/lexivor/words.lst "./usr/games/lexivor -> ../lib/lexivor/lexivor" \
     ./usr/share/applications/org.lexivor.lexivor.desktop \
     ./usr/share/metainfo/org.lexivor.lexivor.metainfo.xml \
     ./usr/share/icons/hicolor/16x16/apps/org.lexivor.lexivor.png \
     ./usr/share/icons/hicolor/32x32/apps/org.lexivor.lexivor.png \
     ./usr/share/icons/hicolor/256x256/apps/org.lexivor.lexivor.png \
     ./usr/share/icons/hicolor/scalable/apps/org.lexivor.lexivor.svg \
-    ./usr/share/man/man6/lexivor.6 ./usr/share/doc/lexivor/LICENSE ./usr/share/doc/lexivor/OFL-1.1.txt \
-    ./usr/share/doc/lexivor/LicenseRef-SCOWL.txt; do
+    ./usr/share/man/man6/lexivor.6.gz ./usr/share/doc/lexivor/LICENSE ./usr/share/doc/lexivor/OFL-1.1.txt \
+    ./usr/share/doc/lexivor/LicenseRef-SCOWL.txt ./usr/share/doc/lexivor/changelog.gz \
+    ./usr/share/lintian/overrides/lexivor; do
     grep -qF -- "$path" <<<"$contents" || fail "package lacks $path"
 done
 # Debian's machine-readable copyright file: every licence the package's files are under, each
@@ -49,6 +55,10 @@ for license in GPL-3.0-or-later CC0-1.0 OFL-1.1 LicenseRef-SCOWL; do
     [[ $(grep -c "^License: $license\$" <<<"$copyright") -ge 2 ]] || fail "copyright file lacks $license or its text"
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] || fail "Recommends $(dpkg-deb -f "$deb" Recommends)"
+# The list players edit is a conffile, which upgrades keep.
+[[ $(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles) == /etc/lexivor/words.lst ]] || fail "conffiles"
+changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/lexivor/changelog.gz | zcat)
+[[ $(head -n 1 <<<"$changelog") == "lexivor ($version) "* ]] || fail "the changelog's newest entry is not $version"
 
 dpkg-deb -x "$deb" "$work/unpacked"
 desktop-file-validate "$work/unpacked/usr/share/applications/org.lexivor.lexivor.desktop"
@@ -61,12 +71,13 @@ appstream=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
 appstreamcli validate --pedantic --no-net "${homepage[@]}" "$metainfo"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo lacks its project licence"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo's newest release is not $version"
-manual="$work/unpacked/usr/share/man/man6/lexivor.6"
-[[ -f $manual ]] || manual="$manual.gz"
-zcat -f "$manual" | grep -q "^\.TH LEXIVOR 6 .* \"Lexivor $version\"" || fail "the manual page is not of $version"
+manual="$work/unpacked/usr/share/man/man6/lexivor.6.gz"
+zcat "$manual" | grep -q "^\.TH LEXIVOR 6 .* \"Lexivor $version\"" || fail "the manual page is not of $version"
 ! grep -rl 'lexivor\.org' "$work/unpacked" || fail "an invented address is in the package"
 [[ $(dpkg-deb -f "$deb" Maintainer) == "The Lexivor developers" ]] || fail "Maintainer $(dpkg-deb -f "$deb" Maintainer)"
-cmp "$work/unpacked/usr/lib/lexivor/words.lst" "$source/data/words.lst"
+cmp "$work/unpacked/etc/lexivor/words.lst" "$source/data/words.lst"
+# Unpacked rather than installed, the link would lead to the system's /etc.
+ln -sfn "$work/unpacked/etc/lexivor/words.lst" "$work/unpacked/usr/lib/lexivor/words.lst"
 
 DESTDIR="$work/staged" cmake --install "$build" --prefix /usr >/dev/null
 for root in "$work/staged" "$work/unpacked"; do

@@ -1,0 +1,16 @@
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Run by cpack once it has staged what the package holds, before it makes the package: what only
+# the Debian package is. The word list that players edit is a conffile in /etc, which dpkg keeps
+# across upgrades and removal and lets go only on purge; the game still finds it beside its real
+# executable, through a link. Lintian is told which of its tags cannot be mended, and why.
+set(staged ${CPACK_TEMPORARY_INSTALL_DIRECTORY})
+set(private ${staged}${CPACK_PACKAGING_INSTALL_PREFIX}/lib/lexivor)
+file(MAKE_DIRECTORY ${staged}/etc/lexivor)
+file(RENAME ${private}/words.lst ${staged}/etc/lexivor/words.lst)
+file(CREATE_LINK /etc/lexivor/words.lst ${private}/words.lst SYMBOLIC)
+set(overrides ${staged}${CPACK_PACKAGING_INSTALL_PREFIX}/share/lintian/overrides)
+file(MAKE_DIRECTORY ${overrides})
+file(COPY_FILE ${CPACK_LEXIVOR_DEBIAN_DIR}/lintian-overrides ${overrides}/lexivor)
