@@ -26,23 +26,25 @@ protected:
     std::string Make(const std::string& kind)
     {
         const std::string path = (m_dir.Path() / kind).string();
+        int made = 0;
         if (kind == "directory") {
-            mkdir(path.c_str(), 0700);
+            made = mkdir(path.c_str(), 0700);
         } else if (kind == "fifo") {
-            mkfifo(path.c_str(), 0600);
+            made = mkfifo(path.c_str(), 0600);
         } else if (kind == "device") {
-            symlink("/dev/zero", path.c_str());
+            made = symlink("/dev/zero", path.c_str());
         } else if (kind == "dangling-link") {
-            symlink((m_dir.Path() / "nowhere").c_str(), path.c_str());
+            made = symlink((m_dir.Path() / "nowhere").c_str(), path.c_str());
         } else if (kind == "link-loop") {
-            symlink(path.c_str(), path.c_str());
+            made = symlink(path.c_str(), path.c_str());
         } else if (kind == "socket") {
             m_socket = socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
             path.copy(address.sun_path, sizeof address.sun_path - 1);
-            bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            made = bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
         }
+        EXPECT_EQ(made, 0) << "could not make the " << kind;
         return path;
     }
     void TearDown() override
