@@ -6,6 +6,19 @@
 # the Debian package is. The word list that players edit is a conffile in /etc, which dpkg keeps
 # across upgrades and removal and lets go only on purge; the game still finds it beside its real
 # executable, through a link. Lintian is told which of its tags cannot be mended, and why.
+# Without these, CPack would fail later with a riddle, or, worse, make a package that does not say
+# which libraries it needs.
+foreach(tool dpkg-shlibdeps:dpkg-dev file:file)
+    string(REPLACE ":" ";" tool ${tool})
+    list(GET tool 0 program)
+    list(GET tool 1 package)
+    find_program(found_${program} ${program})
+    if(NOT found_${program})
+        message(FATAL_ERROR "Making the Debian package needs ${program}, from the Debian package ${package}. "
+                            "Install it (scripts/deps.sh package does), then run cpack again.")
+    endif()
+endforeach()
+
 set(staged ${CPACK_TEMPORARY_INSTALL_DIRECTORY})
 set(private ${staged}${CPACK_PACKAGING_INSTALL_PREFIX}/lib/lexivor)
 file(MAKE_DIRECTORY ${staged}/etc/lexivor)

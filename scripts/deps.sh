@@ -11,6 +11,7 @@
 #                          and what the Windows edition is built and tested with
 #   scripts/deps.sh windows  the Windows edition: MinGW-w64, GoogleTest's sources, NSIS, and wine
 #                          with an X server to test it in
+#   scripts/deps.sh package  what making the Debian package needs besides the build (cpack)
 #   scripts/deps.sh shot   all of the above plus ImageMagick, for scripts/screenshot.sh
 #   scripts/deps.sh fresh  debootstrap and git, for scripts/fresh-debian.sh
 set -euo pipefail
@@ -33,8 +34,9 @@ case "${1:-}" in
     test) wanted=("${play[@]}" "${test[@]}" "${windows[@]}") ;;
     shot) wanted=("${play[@]}" "${test[@]}" imagemagick) ;;
     windows) wanted=("${windows[@]}") ;;
+    package) wanted=("${play[@]}" dpkg-dev file) ;;
     fresh) wanted=(debootstrap git) ;;
-    *) echo "usage: $0 play|test|shot|windows|fresh" >&2; exit 2 ;;
+    *) echo "usage: $0 play|test|package|shot|windows|fresh" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -48,5 +50,12 @@ echo "Installing from Debian: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt's and dpkg's many lines are kept in a log, shown only if something goes wrong.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { "${sudo[@]}" apt-get update -qq && "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "$0: installing failed" >&2
+    exit 1
+fi
+echo "Installed ${#missing[@]} packages"
