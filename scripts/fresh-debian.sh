@@ -4,17 +4,19 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Proves the README's two commands on a never-used Debian: makes a minimal root of the given
-# release with debootstrap, copies a fresh clone of this repository's HEAD into it, runs
-# scripts/test.sh there as root with no display, then lives through the Debian package's life
-# (tests/package/lifecycle.sh), then starts scripts/play.sh under xvfb-run and checks that the
-# game's window maps and that Esc ends it with exit code 0.
+# Proves the README's steps on a never-used Debian, in the order it gives them: makes a minimal
+# root of the given release with debootstrap and copies a fresh clone of this repository's HEAD
+# into it; then, as root, starts scripts/play.sh under xvfb-run and checks that the game's window
+# maps and that Esc ends it with exit code 0, runs scripts/test.sh with no display, and follows
+# "Installing" both ways, uninstalling after (tests/package/readme_install.sh, which also lives
+# through the Debian package's upgrade with an edited word list).
 #
 #   scripts/fresh-debian.sh bookworm|trixie|testing     (as root)
 #
 # The release's debootstrap tarball and the packages it downloads are kept in LEXIVOR_CACHE
 # (default /var/cache/lexivor) and reused by the next run; everything else it made, mounts and
-# processes included, is gone when it ends.
+# processes included, is gone when it ends, but for build/test-counts.RELEASE: what the test command
+# counted there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -83,21 +85,12 @@ inside() {
         LANG=C.UTF-8 CI=true /bin/bash -c "cd /root/lexivor && $1" </dev/null
 }
 
-echo "== $release: scripts/test.sh, as root, with no display"
-started=$SECONDS
-# Its first step, the packages, is long and loud: kept in a log of its own unless it fails.
-inside 'mkdir -p /var/cache/apt/archives/partial && chown _apt /var/cache/apt/archives/partial; scripts/deps.sh test' >"$cache/deps-$release.log" 2>&1 ||
-    { tail -n 40 "$cache/deps-$release.log"; exit 1; }
-echo "   packages installed in $((SECONDS - started)) s"
-inside 'scripts/test.sh'
-echo "   $((SECONDS - started)) s"
+# The harness's own X server and hands, which the README's steps do not install for themselves.
+inside 'mkdir -p /var/cache/apt/archives/partial && chown _apt /var/cache/apt/archives/partial
+    apt-get update -qq && apt-get install -y -qq --no-install-recommends xvfb xauth xdotool' \
+    >"$cache/harness-$release.log" 2>&1 || { tail -n 40 "$cache/harness-$release.log"; exit 1; }
 
-echo "== $release: the Debian package installed, its word list edited, upgraded, removed and purged"
-started=$SECONDS
-inside 'tests/package/lifecycle.sh build/release .'
-echo "   $((SECONDS - started)) s"
-
-echo "== $release: scripts/play.sh under xvfb-run"
+echo "== $release: the README's steps, as written, as root: first scripts/play.sh, under xvfb-run"
 started=$SECONDS
 cat >"$root/root/play-check.sh" <<'EOF'
 set -eu
@@ -111,6 +104,21 @@ xdotool windowfocus --sync "${window%%$'\n'*}" key Escape
 wait $game
 echo "   the window mapped; Esc ended the game with exit code 0"
 EOF
-inside 'xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash /root/play-check.sh'
+inside 'xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash /root/play-check.sh' >"$cache/play-$release.log" 2>&1 ||
+    { tail -n 40 "$cache/play-$release.log"; exit 1; }
+tail -n 1 "$cache/play-$release.log"
 echo "   $((SECONDS - started)) s"
-echo "== $release: the README's two commands work on a fresh root"
+
+echo "== $release: scripts/test.sh, with no display"
+started=$SECONDS
+inside 'scripts/test.sh'
+echo "   $((SECONDS - started)) s"
+mkdir -p build
+cp "$root/root/lexivor/build/test-counts" "build/test-counts.$release"
+
+echo "== $release: Installing and uninstalling, both ways"
+started=$SECONDS
+inside 'tests/package/readme_install.sh'
+echo "   $((SECONDS - started)) s"
+read -r passed failed <"build/test-counts.$release"
+echo "== $release: the README's play, test, install and uninstall steps work on a fresh root; its tests: $passed passed, $failed failed"

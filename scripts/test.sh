@@ -8,34 +8,80 @@
 # every test twice: as released, and with AddressSanitizer and UndefinedBehaviorSanitizer. Then it
 # builds the Windows edition and its packages and runs its tests under wine, and last it fuzzes
 # the word list and the rules for a short while with clang's libFuzzer. Benchmarks are built, not
-# run.
+# run. Builds speak only when they fail; every test is listed as it ends, and the last line counts
+# them all ("N passed, N failed"), which build/test-counts keeps too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+jobs=$(nproc)
+passed=0
+failed=0
+ran=()
+stage=""
+summary() {
+    local status=$?
+    [[ ${#ran[@]} -eq 0 ]] || echo "== ran: ${ran[*]}"
+    if [[ $status -ne 0 && -n $stage ]]; then
+        echo "== stopped: $stage failed"
+    fi
+    mkdir -p build
+    echo "$passed $failed" >build/test-counts
+    echo "$passed passed, $failed failed"
+}
+trap summary EXIT
+
+# A build's many lines go to a log, shown only if it fails.
+build() {
+    local log=build/$1.log
+    shift
+    mkdir -p build
+    "$@" >"$log" 2>&1 || { tail -n 60 "$log"; return 1; }
+}
+
+# Runs one tree's tests and counts them from ctest's own last words.
+tests() {
+    local name=$1 dir=$2
+    local log=build/$name-tests.log status=0
+    stage="$name tests"
+    echo "== $name tests"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" | tee "$log" | grep -v '^ *Start ' || status=$?
+    local counts total lost
+    counts=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
+    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$counts")
+    lost=$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$counts")
+    passed=$((passed + ${total:-0} - ${lost:-0}))
+    failed=$((failed + ${lost:-0}))
+    ran+=("$name ${total:-0}")
+    return "$status"
+}
+
+stage="installing"
 scripts/deps.sh test
+stage="formatting"
 scripts/check-format.sh
+stage="licence notes"
 # Every file says who holds its copyright and under which licence.
 reuse lint --quiet || { reuse lint | tail -n 20; exit 1; }
 
-jobs=$(nproc)
 for variant in release asan; do
     sanitize=OFF
     [[ $variant == asan ]] && sanitize=ON
+    stage="$variant build"
     echo "== $variant build"
     cmake -S . -B "build/$variant" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIVOR_SANITIZE=$sanitize >/dev/null
-    cmake --build "build/$variant" -j "$jobs"
-    echo "== $variant tests"
-    ctest --test-dir "build/$variant" --output-on-failure -j "$jobs"
+    build "$variant-build" cmake --build "build/$variant" -j "$jobs"
+    tests "$variant" "build/$variant"
 done
 
+stage="windows build"
 echo "== windows build"
-scripts/windows.sh
-echo "== windows tests, under wine"
-ctest --test-dir build/windows --output-on-failure -j "$jobs"
+build windows-build scripts/windows.sh
+tests windows build/windows
 
+stage="fuzz build"
 echo "== fuzz build"
 CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIVOR_TESTS=OFF \
     -DLEXIVOR_FUZZ=ON >/dev/null
-cmake --build build/fuzz -j "$jobs" --target lexivor_words_fuzz
-echo "== fuzzing"
-ctest --test-dir build/fuzz --output-on-failure
+build fuzz-build cmake --build build/fuzz -j "$jobs" --target lexivor_words_fuzz
+tests fuzz build/fuzz
+stage=""

@@ -38,7 +38,8 @@ dpkg-deb -b "$work/newer" "$work/lexivor_newer.deb" >/dev/null
 apt_quietly install "$work/lexivor_newer.deb" </dev/null
 [[ $(dpkg-query -W -f='${Version}' lexivor) == "$version+1" ]] || fail "not upgraded"
 [[ $(cat "$list") == abcdefghijklmnopqrstu ]] || fail "the upgrade lost the edited list"
-dbus-run-session -- /usr/bin/python3 "$source/tests/e2e/installed_copy.py" /usr/games/lexivor --word-length 21
+dbus-run-session -- /usr/bin/python3 "$source/tests/e2e/installed_copy.py" /usr/games/lexivor --word-length 21 \
+    >"$work/game.log" 2>&1 || { cat "$work/game.log"; fail "the game did not show the edited list's word"; }
 echo "   installed, edited $list, upgraded to $version+1: the game read the edited list"
 
 apt_quietly remove lexivor
