@@ -152,11 +152,6 @@ void TButton::SetTabStop(bool TabStop)
     ButtonHandle().SetTabStop(TabStop);
 }
 
-bool TButton::Focused() const
-{
-    return ButtonHandle().Focused();
-}
-
 void TButton::SetFocus()
 {
     ButtonHandle().SetFocus();

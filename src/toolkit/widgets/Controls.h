@@ -121,7 +121,6 @@ public:
     int TabOrder() const { return m_tabOrder; }
     void SetTabOrder(int TabOrder) { m_tabOrder = TabOrder; }
 
-    bool Focused() const;
     void SetFocus();
 
 private:

@@ -37,7 +37,6 @@ public:
 class TButtonHandle : public TControlHandle {
 public:
     virtual void SetFocus() = 0;
-    virtual bool Focused() const = 0;
     virtual void SetTabStop(bool TabStop) = 0;
 };
 

@@ -52,7 +52,6 @@ public:
 
     void SetCaption(const std::string& Caption) override { setText(ToQString(Caption)); }
     void SetFocus() override { setFocus(Qt::OtherFocusReason); }
-    bool Focused() const override { return hasFocus(); }
     // Clicks focus a button that Tab passes over too, as on Windows.
     void SetTabStop(bool TabStop) override { setFocusPolicy(TabStop ? Qt::StrongFocus : Qt::ClickFocus); }
 

@@ -73,8 +73,6 @@ public:
     void SetFocus() override { setFocus(Qt::OtherFocusReason); }
     void Announce(const std::string& Text) override { m_announcer.Announce(Text); }
 
-    TForm& Form() const { return m_form; }
-
 protected:
     void closeEvent(QCloseEvent* Event) override
     {

@@ -140,7 +140,6 @@ public:
     }
 
     void SetFocus() override { ::SetFocus(Realize()); }
-    bool Focused() const override { return Window() && GetFocus() == Window(); }
     void SetTabStop(bool TabStop) override { SetStyle(WS_TABSTOP, TabStop ? WS_TABSTOP : 0); }
 
 private:
