@@ -19,11 +19,11 @@ set -euo pipefail
 # Names without versions, so that one list holds for Debian 12 and 13. pkg-config finds the Wayland
 # client library, which asks the compositor who draws title bars. GoogleTest's CMake package
 # names gmock's library too, hence libgmock-dev; xauth is for xvfb-run; dpkg-dev and file make
-# the package's dependencies.
+# the package's dependencies, and lintian judges the package.
 play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libwayland-dev fonts-liberation fontconfig)
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
-      at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file
+      at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file lintian
       valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse)
 # The 64-bit MinGW-w64 alone, in its posix flavour (std::thread); wine64 runs its programs.
 windows=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
