@@ -19,7 +19,7 @@ export DEBIAN_FRONTEND=noninteractive
 list=/etc/lexivor/words.lst
 apt_quietly() { apt-get -qq -y "$@" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get $*"; }; }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
+cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$work"/lexivor_*.deb)
 version=$(dpkg-deb -f "$deb" Version)
 apt_quietly install "$deb"
