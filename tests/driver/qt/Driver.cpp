@@ -49,30 +49,6 @@ void Click(const TControl& Control)
 
 namespace {
 
-Qt::Key QtKey(TKey Key)
-{
-    switch (Key) {
-    case TKey::Tab:
-        return Qt::Key_Tab;
-    case TKey::Return:
-        return Qt::Key_Return;
-    case TKey::Escape:
-        return Qt::Key_Escape;
-    case TKey::Space:
-        return Qt::Key_Space;
-    case TKey::Left:
-        return Qt::Key_Left;
-    case TKey::Up:
-        return Qt::Key_Up;
-    case TKey::Right:
-        return Qt::Key_Right;
-    case TKey::Down:
-        return Qt::Key_Down;
-    default:
-        return static_cast<Qt::Key>(Qt::Key_A + (static_cast<int>(Key) - static_cast<int>(TKey::A)));
-    }
-}
-
 QWidget* KeyTarget()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
@@ -106,7 +82,7 @@ void Type(TKey Key, TShiftState Shift)
     modifiers.setFlag(Qt::AltModifier, Shift.Alt);
     QWidget* target = KeyTarget();
     ASSERT_NE(target, nullptr) << "no window is active";
-    QTest::keyClick(target, QtKey(Key), modifiers);
+    QTest::keyClick(target, static_cast<Qt::Key>(QtKeyOf(Key)), modifiers);
 }
 
 TObject* Focus(const TForm& Form)
@@ -125,13 +101,13 @@ TObject* Focus(const TForm& Form)
 
 // QTest presses the modifier keys too, so the spy looks for the one key.
 struct TKeySpy::State : QObject {
-    explicit State(TKey Watched) : Key(QtKey(Watched)) {}
+    explicit State(TKey Watched) : Key(QtKeyOf(Watched)) {}
     bool eventFilter(QObject*, QEvent* Event) override
     {
         Seen = Seen || (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->key() == Key);
         return false;
     }
-    Qt::Key Key;
+    int Key;
     bool Seen = false;
 };
 

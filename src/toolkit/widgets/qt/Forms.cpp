@@ -14,34 +14,11 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace {
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
-TKey KeyOf(int Key)
-{
-    switch (Key) {
-    case Qt::Key_Escape:
-        return TKey::Escape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return TKey::Return;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return TKey::Tab;
-    case Qt::Key_Space:
-        return TKey::Space;
-    case Qt::Key_Left:
-        return TKey::Left;
-    case Qt::Key_Up:
-        return TKey::Up;
-    case Qt::Key_Right:
-        return TKey::Right;
-    case Qt::Key_Down:
-        return TKey::Down;
-    default:
-        return Key >= Qt::Key_A && Key <= Qt::Key_Z ? LetterKey(static_cast<char>('A' + (Key - Qt::Key_A)))
-                                                    : TKey::None;
-    }
-}
+namespace {
 
 TShiftState ShiftOf(const QKeyEvent& Key)
 {
@@ -127,6 +104,37 @@ bool TQtForm::eventFilter(QObject* Watched, QEvent* Event)
 }
 
 } // namespace
+
+namespace {
+
+// The keys the window answers, as Qt names them; Enter and Backtab only arrive.
+constexpr std::pair<int, TKey> Keys[] = {
+    {Qt::Key_Escape, TKey::Escape}, {Qt::Key_Return, TKey::Return}, {Qt::Key_Enter, TKey::Return},
+    {Qt::Key_Tab, TKey::Tab},       {Qt::Key_Backtab, TKey::Tab},   {Qt::Key_Space, TKey::Space},
+    {Qt::Key_Left, TKey::Left},     {Qt::Key_Up, TKey::Up},         {Qt::Key_Right, TKey::Right},
+    {Qt::Key_Down, TKey::Down},
+};
+
+} // namespace
+
+TKey KeyOf(int Key)
+{
+    if (Key >= Qt::Key_A && Key <= Qt::Key_Z) {
+        return LetterKey(static_cast<char>('A' + (Key - Qt::Key_A)));
+    }
+    const auto* found = std::find_if(std::begin(Keys), std::end(Keys), [Key](const auto& k) { return k.first == Key; });
+    return found == std::end(Keys) ? TKey::None : found->second;
+}
+
+int QtKeyOf(TKey Key)
+{
+    if (Key >= TKey::A && Key <= TKey::Z) {
+        return Qt::Key_A + (static_cast<int>(Key) - static_cast<int>(TKey::A));
+    }
+    const auto* found =
+        std::find_if(std::begin(Keys), std::end(Keys), [Key](const auto& k) { return k.second == Key; });
+    return found == std::end(Keys) ? 0 : found->first;
+}
 
 QWidget& Widget(const TForm& Form)
 {

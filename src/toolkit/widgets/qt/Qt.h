@@ -6,18 +6,24 @@
 
 #include <QFont>
 
+#include <cstdint>
 #include <string>
 
 class QWidget;
 class TControl;
 class TForm;
 struct TFont;
+enum class TKey : std::uint16_t;
 
 // The Qt widget that shows a control or a window, for the back end and its test driver.
 QWidget& Widget(const TControl& Control);
 QWidget& Widget(const TForm& Form);
 
 QFont ToQFont(const TFont& Font);
+
+// A key as the class library names it and as Qt does.
+TKey KeyOf(int QtKey);
+int QtKeyOf(TKey Key);
 
 // The executable as the kernel's link names it or, where that cannot be read (no /proc), the path
 // the process was started with, made absolute: never just the current folder.
