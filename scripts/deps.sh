@@ -12,6 +12,8 @@
 #   scripts/deps.sh windows  the Windows edition: MinGW-w64, GoogleTest's sources, NSIS, and wine
 #                          with an X server to test it in
 #   scripts/deps.sh package  what making the Debian package needs besides the build (cpack)
+#   scripts/deps.sh release  what scripts/release.sh builds both editions and their packages with
+#   scripts/deps.sh reproduce  the above, and diffoscope with the tools it reads packages with
 #   scripts/deps.sh shot   all of the above plus ImageMagick, for scripts/screenshot.sh
 #   scripts/deps.sh fresh  debootstrap and git, for scripts/fresh-debian.sh
 set -euo pipefail
@@ -29,14 +31,19 @@ test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
 windows=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
          googletest nsis wine wine64 xvfb xauth xdotool python3-pil fonts-liberation)
 
+# A release builds the Windows edition and its packages, but runs nothing under wine.
+release=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis python3)
+
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;
     test) wanted=("${play[@]}" "${test[@]}" "${windows[@]}") ;;
     shot) wanted=("${play[@]}" "${test[@]}" imagemagick) ;;
     windows) wanted=("${windows[@]}") ;;
     package) wanted=("${play[@]}" dpkg-dev file) ;;
+    release) wanted=("${play[@]}" dpkg-dev file "${release[@]}") ;;
+    reproduce) wanted=("${play[@]}" dpkg-dev file "${release[@]}" git diffoscope-minimal binutils xxd xz-utils unzip) ;;
     fresh) wanted=(debootstrap git) ;;
-    *) echo "usage: $0 play|test|package|shot|windows|fresh" >&2; exit 2 ;;
+    *) echo "usage: $0 play|test|package|release|reproduce|shot|windows|fresh" >&2; exit 2 ;;
 esac
 
 missing=()

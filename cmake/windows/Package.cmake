@@ -2,13 +2,44 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# cpack in the Windows build makes the zip (lexivor-<version>-win64.zip) and the installer
-# (lexivor-<version>-win64-setup.exe, with Debian's nsis), from what `install` puts in one folder.
-set(CPACK_GENERATOR "ZIP;NSIS")
+# The Windows edition as players get it: one folder with the game, its words beside it, a text for
+# players and the licences, each text with Windows' line ends. cpack makes the installer
+# (lexivor-<version>-win64-setup.exe, with Debian's nsis) and then the zip
+# (lexivor-<version>-win64.zip) from what `install` puts in that folder. Both list the files in
+# name order, never in the order a file system happens to give: every build of a commit makes the
+# same bytes.
+set(texts ${PROJECT_BINARY_DIR}/texts)
+configure_file(${PROJECT_SOURCE_DIR}/resources/windows/Lexivor.txt ${texts}/Lexivor.txt @ONLY NEWLINE_STYLE CRLF)
+foreach(licence LICENSE:LICENSE.txt LICENSES/OFL-1.1.txt:OFL-1.1.txt LICENSES/LicenseRef-SCOWL.txt:SCOWL.txt)
+    string(REPLACE ":" ";" licence ${licence})
+    list(GET licence 0 from)
+    list(GET licence 1 to)
+    file(READ ${PROJECT_SOURCE_DIR}/${from} content)
+    string(REPLACE "\n" "\r\n" content "${content}")
+    file(WRITE ${texts}/${to} "${content}")
+endforeach()
+install(TARGETS lexivor RUNTIME DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/data/words.lst ${texts}/Lexivor.txt ${texts}/LICENSE.txt ${texts}/OFL-1.1.txt
+    ${texts}/SCOWL.txt DESTINATION .)
+set(files Lexivor.exe words.lst Lexivor.txt LICENSE.txt OFL-1.1.txt SCOWL.txt)
+list(SORT files)
+
+# The installer's own lists of what it installs and what its uninstaller removes.
+set(install_files "")
+set(delete_files "")
+foreach(file ${files})
+    string(APPEND install_files "    File \"\${INST_DIR}\\${file}\"\n")
+    string(APPEND delete_files "    Delete \"\$INSTDIR\\${file}\"\n")
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/nsis/install.nsh "${install_files}")
+file(WRITE ${PROJECT_BINARY_DIR}/nsis/uninstall.nsh "${delete_files}")
+set(CPACK_LEXIVOR_NSIS_DIR ${PROJECT_BINARY_DIR}/nsis)
+
+set(CPACK_GENERATOR NSIS)
 set(CPACK_PACKAGE_NAME Lexivor)
 set(CPACK_PACKAGE_VENDOR "The Lexivor developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_FILE_NAME lexivor-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_FILE_NAME lexivor-${PROJECT_VERSION}-win64-setup)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Lexivor)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Lexivor)
 set(CPACK_STRIP_FILES ON)
@@ -20,6 +51,9 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/lexivor.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/lexivor.ico)
 # Our own installer script, for the current user: CPack finds NSIS.template.in here.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
-# Each generator names its file: the installer's ends in -setup.
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageNames.cmake)
+# The zip holds the very files the installer does, stripped as they are.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(CPACK_LEXIVOR_ZIP_NAME lexivor-${PROJECT_VERSION}-win64)
+set(CPACK_LEXIVOR_MAKE_ZIP ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/make-zip.py)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/Zip.cmake)
 include(CPack)

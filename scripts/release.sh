@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Makes a release of the commit checked out, on Debian 12, and leaves in dist/
+#   lexivor-<version>.tar.gz                the source of that commit
+#   lexivor_<version>_amd64.deb             the Linux edition, as a Debian package
+#   lexivor-<version>-win64.zip             the Windows edition, unpacked anywhere
+#   lexivor-<version>-win64-setup.exe       the Windows edition's installer
+#   SHA256SUMS                              their checksums, as sha256sum writes them
+# Every byte comes from the commit: the same commit gives the same files whoever builds it, in
+# whatever folder, at whatever time, with whatever umask, time zone and locale. It also runs in a
+# tree unpacked from that source tarball or from `git archive`, and gives the same files there.
+# It installs what it lacks (Debian packages only), builds in build/releasing/ from a fresh copy
+# of the source, never from a development build, and runs no tests: scripts/test.sh does.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$PWD
+
+# The builder's surroundings are not the release's: the same for everyone from here on.
+umask 022
+export TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LANGUAGE CFLAGS CXXFLAGS LDFLAGS CPPFLAGS MAKEFLAGS CMAKE_GENERATOR
+
+scripts/deps.sh release
+if ! grep -q '^12\.' /etc/debian_version 2>/dev/null; then
+    echo "release: releases are made on Debian 12; built elsewhere, the files will not match its checksums" >&2
+fi
+
+version=$(sed -n 's/^project(lexivor VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+name=lexivor-$version
+work=$top/build/releasing
+dist=$top/dist
+rm -rf "$work" "$dist"
+mkdir -p "$work/$name" "$dist"
+
+# The source, taken as the commit has it (or as the unpacked tarball has it), never from a build
+# or from changes not committed. Its time stamp is the commit's: git records it in a clone, and
+# `git archive` writes it into .source-date-epoch (see .gitattributes), as the tarball below does.
+if [[ $(git rev-parse --show-toplevel 2>/dev/null) == "$top" ]]; then
+    [[ -z $(git status --porcelain --untracked-files=no) ]] ||
+        echo "release: changes not committed are left out; the release is of $(git rev-parse --short HEAD)" >&2
+    git archive --format=tar HEAD | tar -x -C "$work/$name"
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct HEAD)
+else
+    tar -c --exclude=./build --exclude=./dist --exclude=./.git . | tar -x -C "$work/$name"
+    SOURCE_DATE_EPOCH=$(<.source-date-epoch)
+fi
+[[ $SOURCE_DATE_EPOCH =~ ^[0-9]+$ ]] || { echo "release: no commit time in .source-date-epoch" >&2; exit 1; }
+export SOURCE_DATE_EPOCH
+echo "$SOURCE_DATE_EPOCH" >"$work/$name/.source-date-epoch"
+
+# Entries in name order, owned by root, 0644 or 0755 whatever the checkout gave, dated at the
+# commit; gzip without the name and time of its input.
+tar -c -C "$work" --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
+    --mode='u+rw,go-w,a+rX' --mtime="@$SOURCE_DATE_EPOCH" "$name" | gzip -9n >"$dist/$name.tar.gz"
+
+source=$work/$name
+# Paths of this machine's folders are left out of everything compiled.
+maps="-ffile-prefix-map=$work=/build"
+step() {
+    local what=$1 log=$work/$1.log
+    shift
+    echo "== $what"
+    "$@" >"$log" 2>&1 || { tail -n 60 "$log"; echo "release: $what failed (log: $log)" >&2; exit 1; }
+}
+
+step linux-build bash -c "cmake -S '$source' -B '$work/linux' -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' && cmake --build '$work/linux' -j $(nproc)"
+step linux-package cpack --config "$work/linux/CPackConfig.cmake" -B "$work/linux-package"
+cp "$work"/linux-package/lexivor_"$version"_amd64.deb "$dist/"
+
+step windows-build bash -c "cmake -S '$source' -B '$work/windows' -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE='$source/cmake/windows/mingw-w64.cmake' -DCMAKE_BUILD_TYPE=Release \
+    -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' && cmake --build '$work/windows' -j $(nproc)"
+step windows-package bash -c "cd '$work/windows' && cpack"
+cp "$work/windows/$name-win64.zip" "$work/windows/$name-win64-setup.exe" "$dist/"
+
+(cd "$dist" && sha256sum "$name.tar.gz" "lexivor_${version}_amd64.deb" "$name-win64.zip" "$name-win64-setup.exe" >SHA256SUMS)
+echo "== dist/"
+cat "$dist/SHA256SUMS"
