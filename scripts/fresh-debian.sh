@@ -9,9 +9,10 @@
 # into it; then, as root, starts scripts/play.sh under xvfb-run and checks that the game's window
 # maps and that Esc ends it with exit code 0, runs scripts/test.sh with no display, and follows
 # "Installing" both ways, uninstalling after (tests/package/readme_install.sh, which also lives
-# through the Debian package's upgrade with an edited word list).
+# through the Debian package's upgrade with an edited word list). Given a package made by
+# scripts/release.sh, it then installs that one with apt and starts the game from it.
 #
-#   scripts/fresh-debian.sh bookworm|trixie|testing     (as root)
+#   scripts/fresh-debian.sh bookworm|trixie|testing [RELEASED.deb]     (as root)
 #
 # The release's debootstrap tarball and the packages it downloads are kept in LEXIVOR_CACHE
 # (default /var/cache/lexivor) and reused by the next run; everything else it made, mounts and
@@ -21,10 +22,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 release=${1:-}
+released=${2:-}
 case "$release" in
     bookworm | trixie | testing) ;;
-    *) echo "usage: $0 bookworm|trixie|testing" >&2; exit 2 ;;
+    *) echo "usage: $0 bookworm|trixie|testing [RELEASED.deb]" >&2; exit 2 ;;
 esac
+[[ -z $released || -f $released ]] || { echo "$0: no package $released" >&2; exit 2; }
 [[ $(id -u) -eq 0 ]] || { echo "$0: debootstrap and chroot need root" >&2; exit 2; }
 
 scripts/deps.sh fresh
@@ -120,5 +123,10 @@ echo "== $release: Installing and uninstalling, both ways"
 started=$SECONDS
 inside 'tests/package/readme_install.sh'
 echo "   $((SECONDS - started)) s"
+if [[ -n $released ]]; then
+    echo "== $release: the released package"
+    cp "$released" "$root/root/"
+    inside "tests/package/release_deb.sh /root/$(basename "$released")"
+fi
 read -r passed failed <"build/test-counts.$release"
 echo "== $release: the README's play, test, install and uninstall steps work on a fresh root; its tests: $passed passed, $failed failed"
