@@ -38,9 +38,16 @@ endforeach()
 # (scripts/windows.sh makes them before the tests run).
 add_executable(lexivor_inspect win32/Inspect.cpp)
 target_link_libraries(lexivor_inspect PRIVATE lexivor_warnings)
+# A DLL planted beside the game, and a program that shows it would be loaded by its bare name.
+add_library(lexivor_planted_dll SHARED win32/PlantedDll.cpp)
+set_target_properties(lexivor_planted_dll PROPERTIES OUTPUT_NAME uiautomationcore PREFIX ""
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/planted)
+target_link_options(lexivor_planted_dll PRIVATE -static)
+add_executable(lexivor_load_by_name win32/LoadByName.cpp)
 set(package ${PROJECT_BINARY_DIR}/lexivor-${PROJECT_VERSION}-win64)
 set(e2e ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine-run.sh --host /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/win32/e2e.py
-    ${package}.zip ${package}-setup.exe $<TARGET_FILE:lexivor_inspect>)
+    ${package}.zip ${package}-setup.exe $<TARGET_FILE:lexivor_inspect>
+    --planted $<TARGET_FILE:lexivor_planted_dll> $<TARGET_FILE:lexivor_load_by_name>)
 set(screenshots ${PROJECT_BINARY_DIR}/screenshots)
 file(MAKE_DIRECTORY ${screenshots})
 lexivor_wine_test(windows.e2e 640x480 96 ${e2e} --screenshot ${screenshots}/640.png)

@@ -9,7 +9,11 @@ installer, under wine, driven by real X key strokes (xdotool), its windows read 
 tool reads them (Inspect.exe). Runs inside wine-run.sh --host, which gives it an X server of its
 own and a wine prefix.
 
-    e2e.py ZIP INSTALLER INSPECT.exe [--screenshot PNG]
+    e2e.py ZIP INSTALLER INSPECT.exe [--planted DLL LOADER.exe] [--screenshot PNG [--screenshot-only]]
+
+With --planted, a DLL named as one the game loads while it runs lies in the game's folder, and wine
+searches for it as Windows does: the game must never run it (LOADER.exe, which loads it by its bare
+name, shows that it would be found).
 """
 import json
 import os
@@ -26,6 +30,7 @@ for made in (ZIP, INSTALLER):
     if not os.path.exists(made):
         sys.exit(f"{made} is not there: make the packages first (cpack in the Windows build, as scripts/windows.sh does)")
 SHOT = sys.argv[sys.argv.index("--screenshot") + 1] if "--screenshot" in sys.argv else None
+PLANTED = sys.argv[sys.argv.index("--planted") + 1:][:2] if "--planted" in sys.argv else None
 ENV = dict(os.environ)
 
 
@@ -63,9 +68,10 @@ def texts(window, kind):
 class Game:
     """The game started from its folder, with a working folder elsewhere."""
 
-    def __init__(self, folder, name="Lexivor.exe"):
+    def __init__(self, folder, name="Lexivor.exe", env=None):
         self.folder = folder
-        self.process = subprocess.Popen(["wine", os.path.join(folder, name)], cwd=tempfile.gettempdir(), env=ENV,
+        self.process = subprocess.Popen(["wine", os.path.join(folder, name)], cwd=tempfile.gettempdir(),
+                                        env=env or ENV,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def window(self, caption="^Lexivor - Word No"):
@@ -179,6 +185,36 @@ def folder_the_code_page_cannot_spell(folder, work):
     print("from a folder named with a letter outside Windows-1252: the words were found")
 
 
+def planted_dll(folder):
+    """A DLL planted beside the game is never loaded, not even when the game loads one of that name
+    while it runs (after a guess, for screen readers)."""
+    dll, loader = PLANTED
+    shutil.copy(dll, folder)
+    shutil.copy(loader, folder)
+    marker = os.path.join(folder, "planted-dll-ran")
+    planted = dict(ENV, WINEDLLOVERRIDES=ENV.get("WINEDLLOVERRIDES", "") + ";uiautomationcore=n,b")
+    try:
+        subprocess.run(["wine", os.path.join(folder, os.path.basename(loader))], env=planted, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        assert os.path.exists(marker), "the planted DLL is not found by its bare name: this test could not fail"
+        os.remove(marker)
+        with open(os.path.join(folder, "words.lst"), "wb") as f:
+            f.write(b"cab\r\n")
+        game = Game(folder, env=planted)
+        window = game.window()
+        game.keys(window, "c")
+        wait_for(lambda: "C--" in texts(shown("TForm"), "Static"), "the C revealed",
+                 last=lambda: texts(shown("TForm"), "Static"))
+        game.keys(window, "Escape")
+        assert game.exit_code() == 0
+        assert not os.path.exists(marker), "the game ran the DLL planted in its folder"
+    finally:
+        for name in (os.path.basename(dll), os.path.basename(loader), "planted-dll-ran"):
+            if os.path.exists(os.path.join(folder, name)):
+                os.remove(os.path.join(folder, name))
+    print("a DLL planted in the game's folder, found there by its bare name, was not loaded by the game")
+
+
 def install_play_uninstall():
     assert subprocess.run(["wine", INSTALLER, "/S"], env=ENV, timeout=120).returncode == 0
     def user_path(variable, below):
@@ -227,6 +263,8 @@ def main():
         folder = play_from_the_zip(work)
         if "--screenshot-only" in sys.argv:
             return
+        if PLANTED:
+            planted_dll(folder)
         missing_words(folder)
         folder_the_code_page_cannot_spell(folder, work)
         install_play_uninstall()

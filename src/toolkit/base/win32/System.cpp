@@ -20,6 +20,14 @@
 // Declared with the text helpers, which the game uses.
 extern const char PathDelim = '\\';
 
+// Windows looks for a DLL in the program's own folder before System32, and the game may be
+// unpacked anywhere, a Downloads folder say, beside whatever else lies there: from the very start,
+// before any other code of ours runs, every DLL loaded later comes from System32 alone.
+__attribute__((constructor(101))) static void LoadSystemDllsOnly()
+{
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
 namespace System {
 
 namespace {

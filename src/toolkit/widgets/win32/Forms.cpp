@@ -36,7 +36,7 @@ class TNotifier {
 public:
     TNotifier()
     {
-        if (const HMODULE automation = LoadLibraryW(L"uiautomationcore.dll")) {
+        if (const HMODULE automation = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
             m_listening = Find<Listening>(automation, "UiaClientsAreListening");
             m_host = Find<HostProvider>(automation, "UiaHostProviderFromHwnd");
             m_raise = Find<Raise>(automation, "UiaRaiseNotificationEvent");
