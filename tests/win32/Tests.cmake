@@ -33,9 +33,14 @@ foreach(dpi 120 144 192)
     lexivor_wine_test(windows.Scaling.AtDpi${dpi} 1920x1080 ${dpi} lexivor_widget_tests ${filter})
 endforeach()
 
+# The packages come from cpack (scripts/windows.sh makes them before the tests run). The shipped
+# executable's header, and the build's hardening, read with MinGW's binutils.
+set(package ${PROJECT_BINARY_DIR}/lexivor-${PROJECT_VERSION}-win64)
+add_test(NAME windows.hardening COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/win32/hardening.py ${package}.zip
+    $<TARGET_FILE:lexivor>)
+
 # End to end: the game out of the zip and the installer, as a player gets them, driven by real X
-# key strokes and read as any Windows tool reads its windows. The packages come from cpack
-# (scripts/windows.sh makes them before the tests run).
+# key strokes and read as any Windows tool reads its windows.
 add_executable(lexivor_inspect win32/Inspect.cpp)
 target_link_libraries(lexivor_inspect PRIVATE lexivor_warnings)
 # A DLL planted beside the game, and a program that shows it would be loaded by its bare name.
@@ -44,7 +49,6 @@ set_target_properties(lexivor_planted_dll PROPERTIES OUTPUT_NAME uiautomationcor
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/planted)
 target_link_options(lexivor_planted_dll PRIVATE -static)
 add_executable(lexivor_load_by_name win32/LoadByName.cpp)
-set(package ${PROJECT_BINARY_DIR}/lexivor-${PROJECT_VERSION}-win64)
 set(e2e ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine-run.sh --host /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/win32/e2e.py
     ${package}.zip ${package}-setup.exe $<TARGET_FILE:lexivor_inspect>
     --planted $<TARGET_FILE:lexivor_planted_dll> $<TARGET_FILE:lexivor_load_by_name>)
