@@ -16,6 +16,8 @@ upper right, on a transparent background, from one design:
                                 colours, with 16, 48 and 256 beside it for the other places
                                 Windows shows an icon
   icons/scalable/...svg         the same rope as scalable strokes
+  windows/installer.bmp         the picture on the Windows installer's first and last pages:
+                                164 x 314, the rope at 128 on the game's own grey
 
     python3 resources/make-icon.py     (run from anywhere; writes beside this script)
 """
@@ -195,10 +197,35 @@ def write_svg(path):
                 f'</svg>\n')
 
 
+def write_installer_bmp(path, width=164, height=314, size=128):
+    """The rope on the window's button-face grey, a third of the way down, as a 24-bit bitmap
+    (the kind NSIS shows), bottom row first."""
+    background = (240, 240, 240)
+    rope = render(size)
+    left, top = (width - size) // 2, (height - size) // 3
+    rows = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            r, g, b, a = rope[y - top][x - left] if 0 <= y - top < size and 0 <= x - left < size else (0, 0, 0, 0)
+            row.append(tuple((c * a + k * (255 - a)) // 255 for c, k in zip((r, g, b), background)))
+        rows.append(row)
+    pixels = b""
+    for row in reversed(rows):
+        line = bytes(c for r, g, b in row for c in (b, g, r))
+        pixels += line + b"\0" * (-len(line) % 4)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"BM" + struct.pack("<IHHI", 14 + len(info) + len(pixels), 0, 0, 14 + len(info)) + info + pixels)
+
+
 if __name__ == "__main__":
     import sys
-    if sys.argv[1:] == ["--svg"]:  # the quick part alone
+    if sys.argv[1:] == ["--svg"]:  # the quick parts alone
         write_svg(os.path.join(HERE, "icons", "scalable", APP_ID + ".svg"))
+        sys.exit()
+    if sys.argv[1:] == ["--installer"]:
+        write_installer_bmp(os.path.join(HERE, "windows", "installer.bmp"))
         sys.exit()
     raw = b""
     for size in SIZES:
@@ -210,3 +237,4 @@ if __name__ == "__main__":
         f.write(raw)
     write_ico(os.path.join(HERE, "icons", "lexivor.ico"))
     write_svg(os.path.join(HERE, "icons", "scalable", APP_ID + ".svg"))
+    write_installer_bmp(os.path.join(HERE, "windows", "installer.bmp"))

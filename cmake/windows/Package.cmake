@@ -18,6 +18,17 @@ foreach(licence LICENSE:LICENSE.txt LICENSES/OFL-1.1.txt:OFL-1.1.txt LICENSES/Li
     string(REPLACE "\n" "\r\n" content "${content}")
     file(WRITE ${texts}/${to} "${content}")
 endforeach()
+# What the installer's licence page shows: which licence covers what, then the GPL itself.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE gpl)
+string(REPLACE "\n" "\r\n" gpl "${gpl}")
+file(WRITE ${texts}/Licences.txt "Lexivor is free software. You may run it for any purpose without accepting anything; \
+the licences say what you may do when you share it or change it.\r
+\r
+- Lexivor itself: the GNU General Public License, version 3 or later (LICENSE.txt, below).\r
+- Its typeface, Comic Relief: the SIL Open Font License 1.1 (OFL-1.1.txt).\r
+- Its word list, from SCOWL: SCOWL's own permissive licence (SCOWL.txt).\r
+\r
+${gpl}")
 install(TARGETS lexivor RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/data/words.lst ${texts}/Lexivor.txt ${texts}/LICENSE.txt ${texts}/OFL-1.1.txt
     ${texts}/SCOWL.txt DESTINATION .)
@@ -43,7 +54,8 @@ set(CPACK_PACKAGE_FILE_NAME lexivor-${PROJECT_VERSION}-win64-setup)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Lexivor)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Lexivor)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/texts/LICENSE.txt)
+set(CPACK_RESOURCE_FILE_LICENSE ${texts}/Licences.txt)
+set(CPACK_LEXIVOR_NSIS_BITMAP ${PROJECT_SOURCE_DIR}/resources/windows/installer.bmp)
 set(CPACK_NSIS_PACKAGE_NAME Lexivor)
 set(CPACK_NSIS_DISPLAY_NAME Lexivor)
 set(CPACK_NSIS_INSTALLED_ICON_NAME Lexivor.exe)

@@ -215,6 +215,14 @@ def planted_dll(folder):
     print("a DLL planted in the game's folder, found there by its bare name, was not loaded by the game")
 
 
+# The README's way to uninstall silently and wait until it is done: Uninstall.exe /S alone hands the
+# work to a copy of itself and returns at once; run in place (_?=), it waits but cannot remove itself.
+UNINSTALL_AND_WAIT = r"""start /wait "" "%LOCALAPPDATA%\Programs\Lexivor\Uninstall.exe" /S _?=%LOCALAPPDATA%\Programs\Lexivor
+del "%LOCALAPPDATA%\Programs\Lexivor\Uninstall.exe"
+rmdir "%LOCALAPPDATA%\Programs\Lexivor"
+"""
+
+
 def install_play_uninstall():
     assert subprocess.run(["wine", INSTALLER, "/S"], env=ENV, timeout=120).returncode == 0
     def user_path(variable, below):
@@ -238,9 +246,12 @@ def install_play_uninstall():
     game.keys(game.window(), "Escape")
     assert game.exit_code() == 0
 
-    subprocess.run(["wine", os.path.join(folder, "Uninstall.exe"), "/S"], env=ENV, check=True, timeout=120)
-    wait_for(lambda: not os.path.exists(folder), "the installed folder gone", seconds=60,
-             last=lambda: os.listdir(folder))
+    script = os.path.join(tempfile.mkdtemp(prefix="lexivor-uninstall-"), "uninstall.bat")
+    with open(script, "w", newline="\r\n") as f:
+        f.write("@echo off\n" + UNINSTALL_AND_WAIT)
+    subprocess.run(["wine", "cmd", "/c", script], env=ENV, check=True, timeout=120, stdout=subprocess.DEVNULL)
+    shutil.rmtree(os.path.dirname(script))
+    assert not os.path.exists(folder), os.listdir(folder)
     assert not os.path.exists(shortcut), "the Start-menu entry stayed"
     left = subprocess.run(["wine", "reg", "query", key], env=ENV, capture_output=True, text=True)
     assert "DisplayName" not in left.stdout, left.stdout
