@@ -23,14 +23,10 @@ set(scaling --gtest_filter=Scaling.*:ControlsTest.Bevel*)
 lexivor_wine_test(windows.Scaling.OnScreen.800 800x600 96 lexivor_widget_tests ${scaling})
 lexivor_wine_test(windows.Scaling.OnScreen.1024 1024x768 96 lexivor_widget_tests ${scaling})
 # At 150 % the window's font rounds to 7 points, 42 pixels where the screen's share alone would
-# make 40: the heading, as tall as its font, then reaches a pixel or two into the statistics box
-# below it, as the design's own rounding has it.
+# make 40: the heading, as tall as its font, then reaches into the statistics box below it, whose
+# line it leaves whole.
 foreach(dpi 120 144 192)
-    set(filter ${scaling})
-    if(dpi EQUAL 144)
-        string(APPEND filter :-Scaling.BevelLinesStayWholeAndUncovered)
-    endif()
-    lexivor_wine_test(windows.Scaling.AtDpi${dpi} 1920x1080 ${dpi} lexivor_widget_tests ${filter})
+    lexivor_wine_test(windows.Scaling.AtDpi${dpi} 1920x1080 ${dpi} lexivor_widget_tests ${scaling})
 endforeach()
 
 # The packages come from cpack (scripts/windows.sh makes them before the tests run). The shipped

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 // What a back end gives the class library: a native window for each form and control, and the
 // native side of the application. qt/ builds it on Qt 6 Widgets, win32/ on the Windows API, and
@@ -73,6 +74,11 @@ struct TBevelLine {
     bool Shadow;
 };
 std::array<TBevelLine, 4> BevelLines(int Width, int Height, TBevelStyle Style);
+// The parts of the window's bevel lines that lie within a label, in the label's coordinates and in
+// the order they are drawn. A label draws them over its own face and text: where the font's
+// rounding makes a label taller than its place (the heading over the statistics box at 150 % on
+// Windows), the box it stands on still shows whole.
+std::vector<TBevelLine> BevelLinesWithin(const TLabel& Label);
 
 std::unique_ptr<TFormHandle> CreateForm(TForm& Form);
 std::unique_ptr<TButtonHandle> CreateButton(TButton& Button);

@@ -141,6 +141,26 @@ TEST_F(ControlsTest, BevelLinesAreOneLogicalPixelOnEverySide)
     EXPECT_EQ(Depth(image, right, bottom / 2, -1, 0), device(20) - device(19)) << "right at ratio " << image.Ratio;
 }
 
+// A label made after a bevel, taller than its place, reaches into the bevel's top line: the line
+// still shows whole, over the label's face and text.
+TEST_F(ControlsTest, BevelLinesStayWholeUnderALabel)
+{
+    auto* bevel = Make<TBevel>(10, 20, 40, 20);
+    auto* label = Make<TLabel>(0, 0, 60, 22);
+    label->SetCaption("Statistics");
+    Driver::Show(m_form);
+    const Driver::TImage image = Driver::Grab(m_form);
+    const auto device = [&image](int logical) { return static_cast<int>(std::lround(logical * image.Ratio)); };
+    int wrong = 0;
+    for (int y = device(bevel->Top()); y < device(bevel->Top() + 1); ++y) {
+        for (int x = device(bevel->Left()); x < device(bevel->Left() + bevel->Width() - 1); ++x) {
+            wrong += image.Pixel(x, y) != Driver::ShadowColour();
+        }
+    }
+    EXPECT_EQ(image.Pixel(device(bevel->Left()), device(bevel->Top() + 1)), Driver::ShadowColour());
+    EXPECT_EQ(wrong, 0) << "at ratio " << image.Ratio;
+}
+
 TEST_F(ControlsTest, ButtonsReportTheirSenderAndStates)
 {
     auto* button = Make<TButton>(0, 0, 25, 25);

@@ -15,6 +15,9 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 QFont ToQFont(const TFont& Font)
 {
@@ -77,12 +80,33 @@ private:
     TButton& m_button;
 };
 
+// Drawn in the window's whole device pixels, each logical edge on the device pixel it rounds to, as
+// the painter's clip and every other control's edges are: lines then neither fall outside the clip
+// nor under a neighbour that touches them, at any ratio. At 1.5 or 1.75 a logical pixel covers one
+// or two device pixels, depending on where it lies.
+void PaintBevelLines(QWidget& Widget, std::span<const WidgetSet::TBevelLine> Lines)
+{
+    const QColor shadow = Widget.palette().color(QPalette::Dark);
+    const QColor highlight = Widget.palette().color(QPalette::Light);
+    const qreal ratio = Widget.devicePixelRatioF();
+    QPainter painter(&Widget);
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.translate(-origin);
+    auto x = [&](int logical) { return qRound(origin.x() + logical * ratio); };
+    auto y = [&](int logical) { return qRound(origin.y() + logical * ratio); };
+    for (const WidgetSet::TBevelLine& line : Lines) {
+        painter.fillRect(x(line.Left), y(line.Top), x(line.Right) - x(line.Left), y(line.Bottom) - y(line.Top),
+                         line.Shadow ? shadow : highlight);
+    }
+}
+
 // Draws its caption itself: opaque in the window's colour, "&" marking a mnemonic, tabs expanded,
 // clipped to its rectangle, never read as markup. It stays a QLabel, holding the text as shown,
 // so that screen readers read it as one.
 class TQtLabel : public TQtControl<QLabel, WidgetSet::TLabelHandle> {
 public:
-    explicit TQtLabel(TLabel& Label) : TQtControl(Label)
+    explicit TQtLabel(TLabel& Label) : TQtControl(Label), m_label(Label)
     {
         setTextFormat(Qt::PlainText);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -115,10 +139,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().window());
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), DrawFlags(), m_caption);
+        {
+            QPainter painter(this);
+            painter.fillRect(rect(), palette().window());
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(rect(), DrawFlags(), m_caption);
+        }
+        const std::vector<WidgetSet::TBevelLine> lines = WidgetSet::BevelLinesWithin(m_label);
+        PaintBevelLines(*this, lines);
     }
 
 private:
@@ -128,6 +156,7 @@ private:
         return horizontal | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;
     }
 
+    TLabel& m_label;
     QString m_caption;
     TAlignment m_alignment = TAlignment::LeftJustify;
 };
@@ -152,23 +181,8 @@ private:
 
 void TQtBevel::paintEvent(QPaintEvent*)
 {
-    const QColor shadow = palette().color(QPalette::Dark);
-    const QColor highlight = palette().color(QPalette::Light);
-    // Drawn in the window's whole device pixels, each logical edge on the device pixel it rounds
-    // to, as the painter's clip and every other control's edges are: lines then neither fall
-    // outside the clip nor under a neighbour that touches them, at any ratio. At 1.5 or 1.75 a
-    // logical pixel covers one or two device pixels, depending on where it lies.
-    const qreal ratio = devicePixelRatioF();
-    QPainter painter(this);
-    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
-    painter.scale(1 / ratio, 1 / ratio);
-    painter.translate(-origin);
-    auto x = [&](int logical) { return qRound(origin.x() + logical * ratio); };
-    auto y = [&](int logical) { return qRound(origin.y() + logical * ratio); };
-    for (const WidgetSet::TBevelLine& line : WidgetSet::BevelLines(width(), height(), m_style)) {
-        painter.fillRect(x(line.Left), y(line.Top), x(line.Right) - x(line.Left), y(line.Bottom) - y(line.Top),
-                         line.Shadow ? shadow : highlight);
-    }
+    const std::array<WidgetSet::TBevelLine, 4> lines = WidgetSet::BevelLines(width(), height(), m_style);
+    PaintBevelLines(*this, lines);
 }
 
 } // namespace

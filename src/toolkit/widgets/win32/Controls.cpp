@@ -238,6 +238,10 @@ private:
         SetTextColor(canvas, GetSysColor(COLOR_WINDOWTEXT));
         DrawTextW(canvas, Text().c_str(), static_cast<int>(Text().size()), &area, DrawFlags());
         SelectObject(canvas, previous);
+        for (const WidgetSet::TBevelLine& line : WidgetSet::BevelLinesWithin(static_cast<const TLabel&>(Control()))) {
+            const RECT drawn{line.Left, line.Top, line.Right, line.Bottom};
+            FillRect(canvas, &drawn, GetSysColorBrush(line.Shadow ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT));
+        }
         EndPaint(Window(), &paint);
     }
 
