@@ -9,6 +9,10 @@
 # name order, never in the order a file system happens to give: every build of a commit makes the
 # same bytes.
 set(texts ${PROJECT_BINARY_DIR}/texts)
+# The players' text opens with its title, underlined as long as the title is.
+set(LEXIVOR_TITLE "Lexivor ${PROJECT_VERSION} - a word-guessing game")
+string(LENGTH "${LEXIVOR_TITLE}" length)
+string(REPEAT "=" ${length} LEXIVOR_TITLE_RULE)
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/Lexivor.txt ${texts}/Lexivor.txt @ONLY NEWLINE_STYLE CRLF)
 foreach(licence LICENSE:LICENSE.txt LICENSES/OFL-1.1.txt:OFL-1.1.txt LICENSES/LicenseRef-SCOWL.txt:SCOWL.txt)
     string(REPLACE ":" ";" licence ${licence})

@@ -112,6 +112,9 @@ def play_from_the_zip(work):
     folder = unpacked(work)
     files = sorted(os.listdir(folder))
     assert files == ["LICENSE.txt", "Lexivor.exe", "Lexivor.txt", "OFL-1.1.txt", "SCOWL.txt", "words.lst"], files
+    with open(os.path.join(folder, "Lexivor.txt"), newline="") as f:
+        title, rule = f.read().split("\r\n")[:2]
+    assert title.startswith("Lexivor ") and rule == "=" * len(title), (title, rule)
     with open(os.path.join(folder, "words.lst"), "wb") as f:
         f.write(b"cab\r\n")
     game = Game(folder)

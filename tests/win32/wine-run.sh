@@ -41,13 +41,17 @@ finish() {
 }
 trap finish EXIT
 
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
+# A prefix is ready once its last setting is written; one that a stopped run left half made (wine
+# would then fail every later run, "could not load kernel32.dll") is made again from nothing.
+if [[ ! -f $WINEPREFIX.ready ]]; then
+    rm -rf "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     # With no window manager to answer, wine waits two seconds for one whenever a window goes:
     # windows it does not hand to a window manager go at once.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     wineserver -w
+    touch "$WINEPREFIX.ready"
 fi
 set +e
 if $host; then
