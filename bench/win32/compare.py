@@ -4,16 +4,17 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The Windows edition's figures, each set against its floor in the same run, under wine:
+"""The Windows edition's figures, each set against its floor on the same platform, in the same run,
+under the same wine, taking turns:
 
 - start-up: from starting `wine Lexivor.exe` (the bundled list beside it) to its window mapped,
-  against a bare Win32 window of the same size with one button, taking turns;
-- loading a 1 GiB list (107 million lines) under wine against the Linux build loading the same file,
-  taking turns, each load timed by the program itself.
+  against a bare Win32 window of the same size with the game's native controls in their places;
+- loading a 1 GiB list (107 million lines) as the game does, against reading the same file with
+  ReadFile into fresh memory, each timed by the program itself.
 
-Run it in an X server and wine prefix of its own, after scripts/windows.sh and scripts/test.sh:
+Run it in an X server and wine prefix of its own, after scripts/windows.sh:
 
-    tests/win32/wine-run.sh --host /usr/bin/python3 bench/win32/compare.py build/windows build/release [runs]
+    tests/win32/wine-run.sh --host /usr/bin/python3 bench/win32/compare.py build/windows [runs]
 
 with LEXIVOR_WINE_ROOT=build/windows/bench/wine set.
 """
@@ -62,8 +63,8 @@ def load_ms(command):
 
 
 def main():
-    windows, linux = sys.argv[1:3]
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
+    windows = sys.argv[1]
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
     # One wine server for the whole run, so that each start finds the same warm state.
     subprocess.run(["wineserver", "-p"], check=True)
     subprocess.run(["wine", "cmd", "/c", "exit"], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -76,24 +77,24 @@ def main():
         times["game"].append(start_up(game, windows))
         times["bare"].append(start_up(bare, windows))
     game_ms, bare_ms = (1000 * statistics.median(times[k]) for k in ("game", "bare"))
-    print(f"start-up under wine, median of {runs}: game {game_ms:.0f} ms, bare window {bare_ms:.0f} ms, "
-          f"{game_ms / bare_ms:.2f} x")
+    print(f"start-up under wine, median of {runs}: game {game_ms:.0f} ms, bare window with its controls "
+          f"{bare_ms:.0f} ms, {game_ms / bare_ms:.2f} x")
 
     with tempfile.TemporaryDirectory(prefix="lexivor-1gib-") as work:
         path = os.path.join(work, "words.lst")
         write_huge_list(path)
         windows_path = "Z:" + path.replace("/", "\\")
-        on_wine = ["wine", os.path.abspath(os.path.join(windows, "bench", "lexivor_load_time.exe")), windows_path]
-        on_linux = [os.path.join(linux, "bench", "lexivor_load_time"), path]
-        loads = {"wine": [], "linux": []}
-        load_ms(on_wine)
-        load_ms(on_linux)
+        load = ["wine", os.path.abspath(os.path.join(windows, "bench", "lexivor_load_time.exe")), windows_path]
+        read = ["wine", os.path.abspath(os.path.join(windows, "bench", "lexivor_read_floor.exe")), windows_path]
+        loads = {"load": [], "read": []}
+        load_ms(load)
+        load_ms(read)
         for _ in range(max(3, runs // 3)):
-            loads["wine"].append(load_ms(on_wine))
-            loads["linux"].append(load_ms(on_linux))
-        wine_ms, linux_ms = (statistics.median(loads[k]) for k in ("wine", "linux"))
-        print(f"1 GiB list, median of {len(loads['wine'])}: under wine {wine_ms:.0f} ms, Linux {linux_ms:.0f} ms, "
-              f"{wine_ms / linux_ms:.2f} x")
+            loads["load"].append(load_ms(load))
+            loads["read"].append(load_ms(read))
+        load_median, read_median = (statistics.median(loads[k]) for k in ("load", "read"))
+        print(f"1 GiB list under wine, median of {len(loads['load'])}: the game's load {load_median:.0f} ms, "
+              f"ReadFile into fresh memory {read_median:.0f} ms, {load_median / read_median:.2f} x")
     subprocess.run(["wineserver", "-k"])
 
 

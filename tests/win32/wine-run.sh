@@ -20,7 +20,8 @@ if [[ $1 == --host ]]; then
     host=true
     shift
 fi
-root=${LEXIVOR_WINE_ROOT:-$(dirname "$(readlink -f "$1")")/wine}
+# Wine wants its prefix as an absolute path.
+root=$(realpath -m "${LEXIVOR_WINE_ROOT:-$(dirname "$(readlink -f "$1")")/wine}")
 export WINEPREFIX=$root/$screen-$dpi WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 mkdir -p "$root"
 
@@ -45,7 +46,7 @@ trap finish EXIT
 # would then fail every later run, "could not load kernel32.dll") is made again from nothing.
 if [[ ! -f $WINEPREFIX.ready ]]; then
     rm -rf "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1
+    wineboot -i >"$xlog" 2>&1 || { echo "wineboot could not make $WINEPREFIX: $(tail -n 5 "$xlog")" >&2; exit 1; }
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     # With no window manager to answer, wine waits two seconds for one whenever a window goes:
     # windows it does not hand to a window manager go at once.
