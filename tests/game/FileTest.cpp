@@ -98,6 +98,7 @@ TEST_P(UpperCasing, OnlyWordsStartingWithAsciiLowerCase)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Words, UpperCasing, testing::Values(
     CaseRule{"LowerCase", "apple", "APPLE"},
+    CaseRule{"LastLowerCaseLetter", "zebra", "ZEBRA"},
     CaseRule{"CapitalFirst", "Apple", "Apple"},
     CaseRule{"MixedCaseStays", "Paris", "Paris"},
     CaseRule{"LeadingBlank", " apple", " apple"},

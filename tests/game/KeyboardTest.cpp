@@ -191,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, KeyRouting, testing::Values(
     KeyCase{"AltLetterThatPressesIsKept", "", LetterKey('C'), Alt, false},
     KeyCase{"CtrlLetterGoesOn", "", LetterKey('C'), Ctrl, true},
     KeyCase{"ShiftEscGoesOn", "", TKey::Escape, Shift, true},
-    KeyCase{"CtrlTabIsKept", "", TKey::Tab, Ctrl, false}),
+    KeyCase{"CtrlTabIsKept", "", TKey::Tab, Ctrl, false},
+    KeyCase{"AltTabGoesOn", "", TKey::Tab, Alt, true}),
     [](const auto& row) { return std::string(row.param.Name); });
 // clang-format on
 
@@ -241,6 +242,17 @@ const FocusCase FocusCases[] = {
      [] {
          Type(TKey::Right);
          Driver::Click(*Lexivor->ButtonQuit);
+     },
+     [] { return Lexivor->ButtonQuit; }},
+    // Next pressed from the keyboard is disabled by the new word and leaves the focus with the
+    // window: Tab goes all the way round to Quit.
+    {"AfterTabFromNothingFocused",
+     [] {
+         Type(LetterKey('X'));
+         Type(TKey::Tab, Shift);
+         Type(TKey::Return);
+         Type(TKey::Return);
+         Type(TKey::Tab);
      },
      [] { return Lexivor->ButtonQuit; }},
     {"AfterTheWindowIsActiveAgain",
