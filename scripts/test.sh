@@ -7,7 +7,7 @@
 # Installs what is missing, checks the formatting and the licence notes, then builds and runs
 # every test twice: as released, and with AddressSanitizer and UndefinedBehaviorSanitizer. Then it
 # builds the Windows edition and its packages and runs its tests under wine, and last it fuzzes
-# the word list and the rules for a short while with clang's libFuzzer. Benchmarks are built, not
+# the loader, and the word list with the rules, for a short while with clang's libFuzzer. Benchmarks are built, not
 # run. Builds speak only when they fail; every test is listed as it ends, and the last line counts
 # them all ("N passed, N failed"), which build/test-counts keeps too.
 set -euo pipefail
@@ -82,6 +82,6 @@ stage="fuzz build"
 echo "== fuzz build"
 CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIVOR_TESTS=OFF \
     -DLEXIVOR_FUZZ=ON >/dev/null
-build fuzz-build cmake --build build/fuzz -j "$jobs" --target lexivor_words_fuzz
+build fuzz-build cmake --build build/fuzz -j "$jobs" --target lexivor_words_fuzz lexivor_loader_fuzz
 tests fuzz build/fuzz
 stage=""

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "LineRules.h"
+
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/base/StringList.h"
 
@@ -12,36 +14,11 @@
 #include <string>
 #include <vector>
 
-using Lines = std::vector<std::string>;
-
 inline Lines Contents(const TStringList& list)
 {
     Lines lines;
     for (std::size_t i = 0; i < list.Count(); ++i) {
         lines.push_back(list[i]);
-    }
-    return lines;
-}
-
-// The line rules written the slow, obvious way, to check the fast loader against.
-inline Lines SplitSlowly(const std::string& bytes)
-{
-    const std::string text = bytes.substr(0, bytes.find('\0'));
-    Lines lines;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            line += text[i];
-        }
-    }
-    if (!line.empty()) {
-        lines.push_back(line);
     }
     return lines;
 }

@@ -97,6 +97,26 @@ struct ScanKernel {
 
 namespace {
 
+// Byte by byte: where the processor has no vector code of ours (the web's WebAssembly, say), and in
+// tests everywhere.
+[[gnu::always_inline]] inline Masks PortableWindow(const char* p)
+{
+    Masks m{0, 0, 0};
+    for (unsigned i = 0; i < 64; ++i) {
+        m.Lf |= std::uint64_t{p[i] == '\n'} << i;
+        m.Cr |= std::uint64_t{p[i] == '\r'} << i;
+        m.Nul |= std::uint64_t{p[i] == '\0'} << i;
+    }
+    return m;
+}
+
+[[gnu::flatten]] void ScanPortable(Scanner& s, const char* Text, std::uint64_t From, std::uint64_t To)
+{
+    ScanKernel::Run<PortableWindow>(s, Text, From, To);
+}
+
+using ScanFunction = void (*)(Scanner&, const char*, std::uint64_t, std::uint64_t);
+
 #if defined(__x86_64__)
 // Only these functions are compiled for AVX2 (with POPCNT and BMI), and only called where the
 // processor has all three.
@@ -129,7 +149,6 @@ LEXIVOR_AVX2 inline Masks Avx2Window(const char* p)
     ScanKernel::Run<Sse2Window>(s, Text, From, To);
 }
 
-using ScanFunction = void (*)(Scanner&, const char*, std::uint64_t, std::uint64_t);
 ScanFunction BestScan()
 {
     // Asked for during static initialisation, perhaps before the runtime has asked the processor.
@@ -140,21 +159,7 @@ ScanFunction BestScan()
 }
 ScanFunction ScanChosen = BestScan();
 #else
-[[gnu::always_inline]] inline Masks PortableWindow(const char* p)
-{
-    Masks m{0, 0, 0};
-    for (unsigned i = 0; i < 64; ++i) {
-        m.Lf |= std::uint64_t{p[i] == '\n'} << i;
-        m.Cr |= std::uint64_t{p[i] == '\r'} << i;
-        m.Nul |= std::uint64_t{p[i] == '\0'} << i;
-    }
-    return m;
-}
-
-void ScanChosen(Scanner& s, const char* Text, std::uint64_t From, std::uint64_t To)
-{
-    ScanKernel::Run<PortableWindow>(s, Text, From, To);
-}
+ScanFunction ScanChosen = ScanPortable;
 #endif
 
 } // namespace
@@ -167,7 +172,7 @@ void Scanner::Scan(const char* Text, std::uint64_t From, std::uint64_t To)
 void SetKernelForTesting(Kernel Chosen)
 {
 #if defined(__x86_64__)
-    ScanChosen = Chosen == Kernel::Baseline ? ScanSse2 : BestScan();
+    ScanChosen = Chosen == Kernel::Portable ? ScanPortable : Chosen == Kernel::Baseline ? ScanSse2 : BestScan();
 #else
     static_cast<void>(Chosen);
 #endif

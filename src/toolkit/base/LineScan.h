@@ -19,7 +19,7 @@
 // - The halves join in order, and the text stops with the first half that met a NUL or ended
 //   early: nothing after it is the list's.
 // The scan is vector code, AVX2 where the processor has it and SSE2 otherwise, so that every kind
-// of break costs the same.
+// of break costs the same; elsewhere it looks at one byte at a time.
 namespace LineScan {
 
 constexpr unsigned LinesPerBlock = 64;
@@ -103,9 +103,9 @@ private:
     std::uint64_t m_nul = 0;
 };
 
-// The scan uses the best vector code the processor has; tests also run the baseline on a
-// processor that has more.
-enum class Kernel { Best, Baseline };
+// The scan uses the best vector code the processor has; tests also run the baseline (SSE2 on x86)
+// on a processor that has more, and the portable code that processors without ours run.
+enum class Kernel { Best, Baseline, Portable };
 void SetKernelForTesting(Kernel Chosen);
 
 // What the processor reports of the instruction sets the fast kernel is compiled for.

@@ -27,6 +27,8 @@ constexpr std::size_t Chunk = std::size_t{1} << 20;
 // Smaller files are read by one thread: a second would cost more than it saves.
 constexpr std::uint64_t TwoThreadsFrom = std::uint64_t{8} << 20;
 
+TReadPlan Plan;
+
 template <class T> Block<T> Allocate(std::size_t count)
 {
     void* memory = System::AllocateLarge(std::max<std::size_t>(count * sizeof(T), 1));
@@ -70,7 +72,7 @@ void ReadPart(const System::TFile& file, char* text, Part& part)
 void ReadParts(const System::TFile& file, char* text, std::vector<Part>& parts)
 {
     std::thread helper;
-    if (parts.size() > 1) {
+    if (parts.size() > 1 && Plan.Helper) {
         try {
             helper = std::thread(ReadPart, std::cref(file), text, std::ref(parts[1]));
         } catch (const std::system_error&) {
@@ -107,8 +109,9 @@ struct Text {
 std::vector<Part> PlanParts(const System::TFile& file)
 {
     const std::uint64_t size = file.Size();
-    std::vector<Part> parts(size >= TwoThreadsFrom ? 2 : 1);
-    const std::uint64_t half = size / 2 / HugePage * HugePage;
+    const bool planned = Plan.Seam == 0;
+    std::vector<Part> parts((planned ? size >= TwoThreadsFrom : size > Plan.Seam) ? 2 : 1);
+    const std::uint64_t half = planned ? size / 2 / HugePage * HugePage : Plan.Seam;
     parts[0].Planned = parts.size() > 1 ? half : size;
     if (parts.size() > 1) {
         char before = '\n';
@@ -163,7 +166,7 @@ std::uint64_t ReadOn(const System::TFile& file, Block<char>& text, std::size_t& 
 Text ReadText(const System::TFile& file)
 {
     // The stated size only plans the reading; whatever follows is read after it.
-    std::size_t capacity = std::max<std::size_t>(static_cast<std::size_t>(file.Size()), 64 * 1024);
+    std::size_t capacity = std::max<std::size_t>(static_cast<std::size_t>(file.Size()), Plan.FirstCapacity);
     Block<char> text = Allocate<char>(capacity);
     std::vector<Part> parts = PlanParts(file);
     ReadParts(file, text.get(), parts);
@@ -182,10 +185,20 @@ Text ReadText(const System::TFile& file)
 TStringList::TStringList() = default;
 TStringList::~TStringList() = default;
 
+void SetReadPlanForTesting(const TReadPlan& ReadPlan)
+{
+    Plan = ReadPlan;
+}
+
+// The file is closed again before this returns, whether the reading succeeds or not.
 void TStringList::LoadFromFile(const std::string& FileName)
 {
-    // Closed again before the list is touched, whether the reading succeeds or not.
-    Text text = ReadText(System::TFile(FileName));
+    LoadFromFile(System::TFile(FileName));
+}
+
+void TStringList::LoadFromFile(const System::TFile& File)
+{
+    Text text = ReadText(File);
 
     std::size_t blocks = 0;
     for (const Part& part : text.Parts) {

@@ -11,6 +11,10 @@
 #include <string>
 #include <utility>
 
+namespace System {
+class TFile;
+} // namespace System
+
 namespace StringListDetail {
 struct FreeDeleter {
     void operator()(void* Memory) const { std::free(Memory); }
@@ -18,6 +22,18 @@ struct FreeDeleter {
 // The list's text and index, from malloc so that large ones can ask for huge pages.
 template <class T> using Block = std::unique_ptr<T[], FreeDeleter>;
 } // namespace StringListDetail
+
+// How a load reads, so that tests reach every path with small files: a file that states more
+// than Seam bytes is read in two parts that meet at Seam (0: only files from 8 MiB, split in the
+// middle on a huge page), the second by a thread of its own unless Helper is false, when the parts
+// take turns as they do where no thread can be had; the text's memory starts at FirstCapacity
+// bytes, or the stated size if that is more, and grows while more comes.
+struct TReadPlan {
+    std::uint64_t Seam = 0;
+    std::size_t FirstCapacity = 64 * 1024;
+    bool Helper = true;
+};
+void SetReadPlanForTesting(const TReadPlan& Plan);
 
 // How many entries each block has left, summed so that the block holding the entry of any rank
 // is found, and a block's count lowered, in logarithmic time: a Fenwick tree. Node i holds the
@@ -51,8 +67,9 @@ public:
 
     // Replaces the contents with the lines of the file. CR, LF and CR LF each end a line, the
     // first NUL ends the text, and a final break adds no empty line. On any failure the list is
-    // left as it was.
+    // left as it was. A file that changes while it is read gives the lines of what was read.
     void LoadFromFile(const std::string& FileName);
+    void LoadFromFile(const System::TFile& File);
 
     std::size_t Count() const { return m_count; }
     std::string operator[](std::size_t Index) const;

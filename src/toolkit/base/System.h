@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // What the class library's base asks of the operating system. posix/ gives it on Linux, win32/ on
@@ -19,6 +20,11 @@ class TFile {
 public:
     // EFOpenError "Cannot open file <FileName>" if it cannot be opened.
     explicit TFile(const std::string& FileName);
+    // For tests: a file that states Size and whose bytes come from Reader, which, as a file that
+    // another program saves while it is read, may give fewer bytes than asked for before its end,
+    // fewer in all than Size, or more.
+    using TReader = std::function<std::size_t(char* Into, std::size_t Size, std::uint64_t Offset)>;
+    TFile(std::uint64_t Size, TReader Reader);
     ~TFile();
     TFile(const TFile&) = delete;
     TFile& operator=(const TFile&) = delete;
@@ -26,14 +32,15 @@ public:
     // As the system states it when opened: files under /proc say 0 and hold more, and a file may
     // grow while it is read.
     std::uint64_t Size() const { return m_size; }
-    // Reads Size bytes at Offset, fewer only at the end of the file; EReadError if the system
-    // fails. Several threads may read at once.
+    // Reads Size bytes at Offset, fewer at the end of the file (or where it is being changed);
+    // EReadError if the system fails. Several threads may read at once.
     std::size_t ReadAt(char* Into, std::size_t Size, std::uint64_t Offset) const;
 
 private:
     std::string m_name;
-    std::intptr_t m_handle;
+    std::intptr_t m_handle = -1;
     std::uint64_t m_size = 0;
+    TReader m_reader;
 };
 
 // Memory for a large text, to be freed with std::free; null if there is none.

@@ -8,8 +8,10 @@
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/base/LineScan.h"
 #include "toolkit/base/StringList.h"
+#include "toolkit/base/System.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -21,7 +23,9 @@ using namespace std::string_literals;
 namespace LineScan {
 void PrintTo(Kernel kernel, std::ostream* out)
 {
-    *out << (kernel == Kernel::Best ? "the best the processor has" : "the SSE2 baseline");
+    *out << (kernel == Kernel::Best       ? "the best the processor has"
+             : kernel == Kernel::Baseline ? "the SSE2 baseline"
+                                          : "the portable one");
 }
 } // namespace LineScan
 
@@ -73,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineSplitting, testing::Values(
     [](const auto& row) { return row.param.Name; });
 // clang-format on
 
-// The loader scans 64 bytes at a time, with AVX2 where the processor has it and SSE2 otherwise;
-// both run here. Breaks, CR LF pairs and NULs at every offset around those windows must split
-// exactly like the plain rules.
+// The loader scans 64 bytes at a time, with AVX2 where the processor has it and SSE2 otherwise,
+// and byte by byte where it has neither; all run here. Breaks, CR LF pairs and NULs at every
+// offset around those windows must split exactly like the plain rules.
 class WithEachKernel : public testing::TestWithParam<LineScan::Kernel> {
 protected:
     void SetUp() override { LineScan::SetKernelForTesting(GetParam()); }
@@ -94,8 +98,14 @@ TEST(Kernels, FastOnlyWithEveryInstructionSetItIsCompiledFor)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, WithEachKernel, testing::Values(LineScan::Kernel::Best, LineScan::Kernel::Baseline),
-                         [](const auto& row) { return row.param == LineScan::Kernel::Best ? "Best" : "Baseline"; });
+INSTANTIATE_TEST_SUITE_P(Kernels, WithEachKernel,
+                         testing::Values(LineScan::Kernel::Best, LineScan::Kernel::Baseline,
+                                         LineScan::Kernel::Portable),
+                         [](const auto& row) {
+                             return row.param == LineScan::Kernel::Best       ? "Best"
+                                    : row.param == LineScan::Kernel::Baseline ? "Baseline"
+                                                                              : "Portable";
+                         });
 
 TEST_P(WithEachKernel, MatchesThePlainLineRulesOnRandomText)
 {
@@ -228,6 +238,70 @@ TEST_P(WithEachKernel, HalvesReadApartJoinExactly)
         EXPECT_EQ(Contents(list), SplitSlowly(early)) << "a NUL " << split - at << " bytes before the split";
     }
 }
+
+// A list that another program saves while the game reads it: the file states one size and holds
+// another by the time it is read, or one read comes back short before the end. The two parts of a
+// split read meet at Seam. The loader must give the lines of what it read, never bytes it did not.
+struct ChangingCase {
+    const char* Name;
+    std::uint64_t Stated;  // the size the file states when it is opened
+    std::size_t Holds;     // the bytes it holds when it is read
+    std::uint64_t Seam;    // where the two parts meet; 0 for one part
+    std::uint64_t ShortAt; // the first read there gets half of what it asks for
+};
+
+constexpr std::uint64_t NoShortRead = ~std::uint64_t{0};
+
+void PrintTo(const ChangingCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class ChangingWhileRead : public testing::TestWithParam<ChangingCase> {
+protected:
+    void TearDown() override { SetReadPlanForTesting({}); }
+};
+
+TEST_P(ChangingWhileRead, GivesTheLinesOfWhatWasRead)
+{
+    const ChangingCase& c = GetParam();
+    // Short lines with every kind of break, so that lines start wherever a read ends.
+    std::string holds;
+    for (int i = 0; holds.size() < c.Holds; ++i) {
+        holds += "w" + std::to_string(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    }
+    holds.resize(c.Holds);
+    SetReadPlanForTesting({c.Seam, 256});
+    std::atomic<bool> cut = false; // the second part is read by a thread of its own
+    const System::TFile file(c.Stated, [&](char* into, std::size_t size, std::uint64_t offset) {
+        if (offset >= holds.size()) {
+            return std::size_t{0};
+        }
+        std::size_t got = std::min<std::size_t>(size, holds.size() - static_cast<std::size_t>(offset));
+        if (offset == c.ShortAt && got > 1 && !cut.exchange(true)) {
+            got /= 2;
+        }
+        std::copy_n(holds.data() + offset, got, into);
+        return got;
+    });
+    TStringList list;
+    list.LoadFromFile(file);
+    EXPECT_EQ(Contents(list), SplitSlowly(holds));
+    EXPECT_TRUE(c.ShortAt == NoShortRead || cut) << "the short read never happened";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, ChangingWhileRead, testing::Values(
+    ChangingCase{"ShorterThanStatedInOnePart", 3000, 1000, 0, NoShortRead},
+    ChangingCase{"ShorterThanStatedBeforeTheSeam", 3000, 700, 1000, NoShortRead},
+    ChangingCase{"ShorterThanStatedAfterTheSeam", 3000, 1500, 1000, NoShortRead},
+    ChangingCase{"LongerThanStated", 500, 3000, 0, NoShortRead},
+    ChangingCase{"LongerThanStatedAfterTwoParts", 1500, 5000, 1000, NoShortRead},
+    ChangingCase{"StatesNoSize", 0, 3000, 0, NoShortRead},
+    ChangingCase{"FirstPartReadShort", 2000, 2000, 1000, 0},
+    ChangingCase{"SecondPartReadShort", 2000, 2000, 1000, 1000}),
+    [](const auto& row) { return row.param.Name; });
+// clang-format on
 
 // The tree must find every rank's block, and keep finding them as blocks lose entries, for any
 // number of blocks (powers of two and the sizes next to them are where its walk turns).
