@@ -72,13 +72,13 @@ void LoadAndCheck(const std::string& holds, unsigned options, unsigned seam, uns
                   bool helper)
 {
     const unsigned kernel = options & 3;
-    LineScan::SetKernelForTesting(kernel == 1 ? LineScan::Kernel::Baseline
+    LineScan::SetKernelForTesting(kernel == 1   ? LineScan::Kernel::Baseline
                                   : kernel == 2 ? LineScan::Kernel::Portable
                                                 : LineScan::Kernel::Best);
     TStringList list;
     if (options & 4) {
-        Require(ftruncate(RealFile, 0) == 0 && pwrite(RealFile, holds.data(), holds.size(), 0) ==
-                                                    static_cast<ssize_t>(holds.size()),
+        Require(ftruncate(RealFile, 0) == 0 &&
+                    pwrite(RealFile, holds.data(), holds.size(), 0) == static_cast<ssize_t>(holds.size()),
                 "the real file is written");
         SetReadPlanForTesting({(options & 8) && !holds.empty() ? 1 + seam % holds.size() : 0, capacity, helper});
         list.LoadFromFile(RealFileName);

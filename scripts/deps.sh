@@ -11,6 +11,7 @@
 #                          and what the Windows edition is built and tested with
 #   scripts/deps.sh windows  the Windows edition: MinGW-w64, GoogleTest's sources, NSIS, and wine
 #                          with an X server to test it in
+#   scripts/deps.sh web    the web edition: emscripten, and the word's face in the SIL's licence
 #   scripts/deps.sh package  what making the Debian package needs besides the build (cpack)
 #   scripts/deps.sh release  what scripts/release.sh builds both editions and their packages with
 #   scripts/deps.sh reproduce  the above, and diffoscope with the tools it reads packages with
@@ -31,6 +32,10 @@ test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
 windows=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
          googletest nsis wine wine64 xvfb xauth xdotool python3-pil fonts-liberation)
 
+# The web edition is built with Debian's emscripten (which brings clang, node and its tools); its
+# word face is Liberation Mono under the SIL Open Font License, in fonts-liberation2 on Debian 12
+# and in fonts-liberation from 13 on.
+web=(emscripten cmake ninja-build python3 "$(if grep -q '^12\.' /etc/debian_version 2>/dev/null; then echo fonts-liberation2; else echo fonts-liberation; fi)")
 # A release builds the Windows edition and its packages, but runs nothing under wine.
 release=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis python3)
 
@@ -39,11 +44,12 @@ case "${1:-}" in
     test) wanted=("${play[@]}" "${test[@]}" "${windows[@]}") ;;
     shot) wanted=("${play[@]}" "${test[@]}" imagemagick) ;;
     windows) wanted=("${windows[@]}") ;;
+    web) wanted=("${web[@]}") ;;
     package) wanted=("${play[@]}" dpkg-dev file) ;;
     release) wanted=("${play[@]}" dpkg-dev file "${release[@]}") ;;
     reproduce) wanted=("${play[@]}" dpkg-dev file "${release[@]}" git diffoscope-minimal binutils xxd xz-utils unzip) ;;
     fresh) wanted=(debootstrap git) ;;
-    *) echo "usage: $0 play|test|package|release|reproduce|shot|windows|fresh" >&2; exit 2 ;;
+    *) echo "usage: $0 play|test|package|release|reproduce|web|shot|windows|fresh" >&2; exit 2 ;;
 esac
 
 missing=()

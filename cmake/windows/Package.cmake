@@ -70,6 +70,6 @@ set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 # The zip holds the very files the installer does, stripped as they are.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(CPACK_LEXIVOR_ZIP_NAME lexivor-${PROJECT_VERSION}-win64)
-set(CPACK_LEXIVOR_MAKE_ZIP ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/make-zip.py)
+set(CPACK_LEXIVOR_MAKE_ZIP ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/make-zip.py)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/Zip.cmake)
 include(CPack)

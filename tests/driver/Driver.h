@@ -92,6 +92,10 @@ struct TBox {
 };
 std::vector<TBox> AnswerBoxes(const std::function<void()>& Steps);
 
+// Whether the toolkit's ExeName names the program running: a file that is there on the desktop,
+// the module's address on the page's own server on the web.
+bool IsTheRunningProgram(const std::string& ExeName);
+
 // A path as the toolkit holds it, in the system's encoding of file names, and as UTF-8.
 std::string SystemPath(const std::filesystem::path& Path);
 std::string Utf8(const std::filesystem::path& Path);

@@ -100,7 +100,9 @@ TEST_F(Scaling, StatisticsHeadingRefitsItsScaledFont)
     Start("ab\n");
     EXPECT_EQ(Lexivor->Label1->Left(), ScaleValue(184, Screen->Width(), 640));
     EXPECT_EQ(Lexivor->Label1->Width(), Driver::TextWidth(*Lexivor->Label1, "Statistics"));
-    EXPECT_NEAR(Lexivor->Label1->Width(), ThisScreen().HeadingWidth, 2);
+    // Laid out with whole-pixel advances (Qt, Windows) or fractional ones (a browser), a word's
+    // width differs by a pixel in thirty or so; another face misses by far more.
+    EXPECT_NEAR(Lexivor->Label1->Width(), ThisScreen().HeadingWidth, ThisScreen().HeadingWidth / 25 + 1);
     EXPECT_NEAR(Lexivor->Label1->Height(), ThisScreen().HeadingHeight, 1);
 }
 

@@ -89,7 +89,7 @@ struct ScanKernel {
             // The last few bytes, padded with a byte that is neither a break nor a NUL.
             char tail[64];
             std::memset(tail, 'x', sizeof tail);
-            std::memcpy(tail, Text + at, To - at);
+            std::memcpy(tail, Text + at, static_cast<std::size_t>(To - at));
             Window(s, Load(tail), at, static_cast<unsigned>(To - at));
         }
     }

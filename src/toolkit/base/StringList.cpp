@@ -149,7 +149,7 @@ std::uint64_t ReadOn(const System::TFile& file, Block<char>& text, std::size_t& 
             }
             capacity *= 2;
             Block<char> bigger = Allocate<char>(capacity);
-            std::memcpy(bigger.get(), text.get(), end);
+            std::memcpy(bigger.get(), text.get(), static_cast<std::size_t>(end));
             text = std::move(bigger);
         }
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(Chunk, capacity - end));

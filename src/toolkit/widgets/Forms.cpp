@@ -74,6 +74,15 @@ void TForm::Close()
 
 void TForm::ScaleBy(int M, int D)
 {
+    if (!m_designed) {
+        // 0: scaled by some other ratio than the screen's share, which a new screen does not change.
+        const int screenWidth = M == Screen->Width() ? M : 0;
+        m_designed = TDesigned{{}, m_clientWidth, m_clientHeight, m_font, screenWidth, D};
+        for (TControl* control : m_controls) {
+            m_designed->Places.push_back({control, control->Left(), control->Top(), control->Width(), control->Height(),
+                                          control->ParentFont() ? std::nullopt : std::optional(control->Font())});
+        }
+    }
     const int pixelsPerInch = Screen->PixelsPerInch();
     for (TControl* control : m_controls) {
         control->ScaleBy(M, D, pixelsPerInch);
@@ -81,6 +90,53 @@ void TForm::ScaleBy(int M, int D)
     SetClientWidth(ScaleValue(ClientWidth(), M, D));
     SetClientHeight(ScaleValue(ClientHeight(), M, D));
     SetFont(ScaleFont(m_font, M, D, pixelsPerInch));
+}
+
+int TForm::DesignedClientWidth() const
+{
+    return m_designed ? m_designed->ClientWidth : m_clientWidth;
+}
+
+int TForm::NarrowestDesignedButton() const
+{
+    int narrowest = 0;
+    auto consider = [&narrowest](const TControl* control, int width) {
+        if (dynamic_cast<const TButton*>(control) && (narrowest == 0 || width < narrowest)) {
+            narrowest = width;
+        }
+    };
+    if (m_designed) {
+        for (const TDesigned::TPlace& place : m_designed->Places) {
+            consider(place.Control, place.Width);
+        }
+    } else {
+        for (const TControl* control : m_controls) {
+            consider(control, control->Width());
+        }
+    }
+    return narrowest;
+}
+
+void TForm::ScreenWidthChanged()
+{
+    const int width = Screen->Width();
+    if (!m_designed || m_designed->ScreenWidth == 0 || m_designed->ScreenWidth == width) {
+        return;
+    }
+    const TDesigned designed = *m_designed;
+    for (const TDesigned::TPlace& place : designed.Places) {
+        if (std::find(m_controls.begin(), m_controls.end(), place.Control) != m_controls.end()) {
+            place.Control->SetBounds(place.Left, place.Top, place.Width, place.Height);
+            if (place.Font) {
+                place.Control->SetFont(*place.Font);
+            }
+        }
+    }
+    SetClientWidth(designed.ClientWidth);
+    SetClientHeight(designed.ClientHeight);
+    SetFont(designed.Font);
+    ScaleBy(width, designed.D);
+    m_designed->ScreenWidth = width;
 }
 
 void TForm::Announce(const std::string& Text)
@@ -264,8 +320,18 @@ bool TForm::MnemonicKey(TKey Key, TShiftState Shift)
 // the window keeps the size and pixels per inch it was designed for.
 int TScreen::Width() const
 {
-    const int width = WidgetSet::ScreenWidth();
-    return width > 0 ? width : DesignedWidth;
+    const int reported = WidgetSet::ScreenWidth();
+    const int width = reported > 0 ? reported : DesignedWidth;
+    const int least = WidgetSet::LeastTargetSize();
+    const TForm* main = Application ? Application->MainForm() : nullptr;
+    if (least == 0 || !main || main->DesignedClientWidth() <= 0) {
+        return width;
+    }
+    const int narrowest = main->NarrowestDesignedButton();
+    if (narrowest == 0 || ScaleValue(narrowest, width, DesignedWidth) >= least) {
+        return width;
+    }
+    return width * DesignedWidth / main->DesignedClientWidth();
 }
 
 int TScreen::PixelsPerInch() const

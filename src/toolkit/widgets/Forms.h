@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,18 @@ public:
     // Closing the main window ends the message loop; the window itself stays until exit.
     void Close();
 
+    // The layout before the window was first scaled, or as it is if it never was: its client
+    // width, and its narrowest button (0 if it has none).
+    int DesignedClientWidth() const;
+    int NarrowestDesignedButton() const;
+
     // Scales every control, then the client area, then the window's font, by M / D; the
     // top-left corner stays where it is.
     void ScaleBy(int M, int D);
+    // Where the screen's width changes while the program runs (a browser's viewport), a window
+    // that was scaled to the screen's width keeps the same share of it: it is scaled again, from
+    // the layout it had before it was first scaled, so that no rounding adds up.
+    void ScreenWidthChanged();
 
     // Tells a screen reader, if one is running, what the player's last action did.
     void Announce(const std::string& Text);
@@ -112,6 +122,21 @@ private:
     bool ArrowKey(bool Forward, TShiftState Shift);
     bool MnemonicKey(TKey Key, TShiftState Shift);
 
+    // What the window was before it was first scaled, and by how much, to scale it again from.
+    struct TDesigned {
+        struct TPlace {
+            TControl* Control;
+            int Left, Top, Width, Height;
+            std::optional<TFont> Font;
+        };
+        std::vector<TPlace> Places;
+        int ClientWidth, ClientHeight;
+        TFont Font;
+        int ScreenWidth; // the screen's width it was scaled to; 0 if scaled by another ratio
+        int D;
+    };
+    std::optional<TDesigned> m_designed;
+
     std::unique_ptr<WidgetSet::TFormHandle> m_handle;
     std::vector<TControl*> m_controls;
     TControl* m_activeControl = nullptr;
@@ -127,7 +152,9 @@ public:
     static constexpr int DesignedWidth = 640;
     static constexpr int DesignedPixelsPerInch = 96;
 
-    // The primary screen's width in the toolkit's pixels.
+    // The primary screen's width in the toolkit's pixels. Where the platform asks for a least size
+    // of what a finger presses (the web: 24 CSS pixels) and the main window's share of the screen
+    // would make a button smaller than that, the width at which the window fills the screen.
     int Width() const;
     // Its pixels per inch.
     int PixelsPerInch() const;

@@ -101,6 +101,8 @@ void ShowError(const std::string& Title, const std::string& Text, TForm* Owner);
 // The primary screen, or 0 where the system does not know it yet.
 int ScreenWidth();
 int ScreenPixelsPerInch();
+// The least width of a button that a finger presses, where the platform asks for one; else 0.
+int LeastTargetSize();
 
 void SetIdentity(const std::string& Name, const std::string& DesktopId, const std::string& Version,
                  const std::string& Title);

@@ -194,4 +194,10 @@ std::string Utf8(const std::filesystem::path& Path)
     return std::string(text.begin(), text.end());
 }
 
+bool IsTheRunningProgram(const std::string& ExeName)
+{
+    const std::filesystem::path exe(ExeName);
+    return exe.is_absolute() && std::filesystem::is_regular_file(exe);
+}
+
 } // namespace Driver

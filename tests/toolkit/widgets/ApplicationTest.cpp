@@ -34,10 +34,9 @@ TEST_F(ApplicationTest, TitleIsTheFileNameCutAtItsFirstDot)
 
 TEST_F(ApplicationTest, ExeNameIsTheRunningExecutable)
 {
-    const std::filesystem::path exe(Application->ExeName());
-    EXPECT_TRUE(exe.is_absolute()) << exe;
-    EXPECT_EQ(exe.stem(), "lexivor_widget_tests");
-    EXPECT_TRUE(std::filesystem::is_regular_file(exe)) << exe;
+    const std::string exe = Application->ExeName();
+    EXPECT_EQ(std::filesystem::path(exe).stem(), "lexivor_widget_tests");
+    EXPECT_TRUE(Driver::IsTheRunningProgram(exe)) << exe;
 }
 
 TEST(ExceptionText, AddsAFullStopAfterBytesAboveIt)

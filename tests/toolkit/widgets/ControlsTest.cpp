@@ -48,6 +48,8 @@ TEST_F(ControlsTest, LabelTextIsNeverMarkup)
     auto* label = Make<TLabel>(0, 0, 10, 10);
     label->SetAutoSize(true);
     label->SetCaption("<b>x</b>");
+    // What a screen reader reads of a window on screen; a browser tells nothing of one that is not.
+    Driver::Show(m_form);
     EXPECT_EQ(Driver::AccessibleName(*label), "<b>x</b>");
     EXPECT_GT(label->Width(), 5 * Driver::TextWidth(*label, "x"));
 }
@@ -64,6 +66,7 @@ TEST_F(ControlsTest, LabelMnemonicsAreHiddenFromTheText)
     EXPECT_LT(width("R&&D&X"), width("R&&D&&X"));
     auto* label = Make<TLabel>(0, 0, 10, 10);
     label->SetCaption("R&&D&X");
+    Driver::Show(m_form);
     EXPECT_EQ(Driver::AccessibleName(*label), "R&DX");
 }
 

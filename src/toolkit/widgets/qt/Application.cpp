@@ -191,6 +191,12 @@ int ScreenPixelsPerInch()
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 0;
 }
 
+// Desktops leave the size of what is pressed to the program's design.
+int LeastTargetSize()
+{
+    return 0;
+}
+
 // The title is Windows' task-bar text; a Linux desktop shows the desktop entry's name instead.
 void SetIdentity(const std::string& Name, const std::string& DesktopId, const std::string& Version, const std::string&)
 {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the web edition on Debian 12 or 13: installs what is missing (Debian packages only),
+# builds it with emscripten in build/web-build and leaves
+#   build/web/                         the edition, one folder of static files for any web server
+#   build/lexivor-<version>-web.zip    that folder, zipped
+#   scripts/web.sh --serve             then serves build/web on this machine and prints its address
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+serve=false
+[[ ${1:-} == --serve ]] && serve=true
+scripts/deps.sh web
+# emscripten runs its JavaScript tools with node, which must find Debian's acorn, whichever node
+# comes first on the PATH.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIVOR_TESTS=OFF >/dev/null
+cmake --build build/web-build -j "$(nproc)"
+rm -rf build/web
+cmake --install build/web-build --prefix build/web >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/web-build/CMakeCache.txt)
+python3 cmake/make-zip.py build/web "lexivor-$version-web" "build/lexivor-$version-web.zip"
+echo "Made build/web/ and build/lexivor-$version-web.zip"
+if $serve; then
+    port=${LEXIVOR_PORT:-8000}
+    echo "Serving build/web at http://127.0.0.1:$port/ (Ctrl+C stops it)"
+    exec python3 -m http.server --bind 127.0.0.1 "$port" --directory build/web
+fi

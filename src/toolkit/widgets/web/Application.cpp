@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 The Lexivor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/widgets/Application.h"
+
+#include "toolkit/widgets/Forms.h"
+#include "toolkit/widgets/WidgetSet.h"
+#include "toolkit/widgets/web/Web.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <map>
+#include <vector>
+
+// clang-format off
+EM_JS(char*, LexivorWebModule, (), {
+    /* The module's own address: the page may say where it put it. */
+    const url = Module.lexivorModuleUrl || new URL("Lexivor.wasm", document.baseURI).href;
+    const size = lengthBytesUTF8(url) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(url, copy, size);
+    return copy;
+});
+
+EM_JS(char*, LexivorWebLowerTail, (const char* text), {
+    const letters = Array.from(UTF8ToString(text));
+    const lowered = letters.slice(0, 1).join("") + letters.slice(1).join("").toLowerCase();
+    const size = lengthBytesUTF8(lowered) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(lowered, copy, size);
+    return copy;
+});
+
+EM_JS(int, LexivorWebViewportWidth, (), {
+    return document.documentElement.clientWidth;
+});
+
+EM_JS(void, LexivorWebEnded, (int form), {
+    /* The window goes; the page says that the game has ended, and offers a new one. */
+    const node = Module.lexivor.nodes[form];
+    if (node) node.remove();
+    document.dispatchEvent(new CustomEvent("lexivor-ended"));
+});
+// clang-format on
+
+namespace {
+
+std::map<std::string, std::string> Substitutes;
+int BoxesUp = 0;
+std::vector<TForm*> WaitingForms;
+
+std::string Taken(char* Text)
+{
+    std::string taken(Text);
+    std::free(Text);
+    return taken;
+}
+
+} // namespace
+
+namespace Web {
+
+bool BoxIsUp()
+{
+    return BoxesUp > 0;
+}
+
+void ShowWhenNoBoxIsUp(TForm& Form)
+{
+    WaitingForms.push_back(&Form);
+}
+
+std::string Families(const std::string& Face)
+{
+    std::string families = "\"" + FromGameText(Face) + "\"";
+    if (const auto substitute = Substitutes.find(Face); substitute != Substitutes.end()) {
+        families += ", \"" + FromGameText(substitute->second) + "\"";
+    }
+    const bool mono = Face.find("Courier") != std::string::npos || Face.find("Mono") != std::string::npos;
+    return families + (mono ? ", monospace" : ", sans-serif");
+}
+
+} // namespace Web
+
+namespace WidgetSet {
+
+void Start()
+{
+    Web::Start();
+    Web::Listen(0, [](const Web::TReport& Report) {
+        if (Report.Event == Web::TEvent::BoxClosed && --BoxesUp == 0) {
+            const std::vector<TForm*> waiting = std::move(WaitingForms);
+            WaitingForms.clear();
+            for (TForm* form : waiting) {
+                form->Show();
+            }
+        }
+        return true;
+    });
+}
+
+void Finish()
+{
+    Web::Forget(0);
+}
+
+// The browser runs the events from here on: the entry function's work is done, and its objects
+// stay as they are for as long as the page lives.
+void Run(TForm& MainForm)
+{
+    MainForm.Show();
+    emscripten_exit_with_live_runtime();
+}
+
+void Terminate()
+{
+    if (Application && Application->MainForm()) {
+        LexivorWebEnded(Web::ElementOf(*Application->MainForm()));
+    }
+}
+
+std::string ExeName()
+{
+    return Taken(LexivorWebModule());
+}
+
+std::string LowerCaseTail(const std::string& Text)
+{
+    return Taken(LexivorWebLowerTail(Text.c_str()));
+}
+
+// Messages name addresses and carry the browser's words, UTF-8 both. The box does not wait: the
+// page makes everything else inert while it is up, and a window shown meanwhile comes after it.
+void ShowError(const std::string& Title, const std::string& Text, TForm*)
+{
+    ++BoxesUp;
+    Web::ShowBox(Title, Text);
+}
+
+// The page's viewport, in CSS pixels, is the screen.
+int ScreenWidth()
+{
+    return LexivorWebViewportWidth();
+}
+
+// A CSS pixel is a 96th of an inch, whatever the device.
+int ScreenPixelsPerInch()
+{
+    return 96;
+}
+
+// What a finger presses on a phone: WCAG 2.2's minimum target size.
+int LeastTargetSize()
+{
+    return 24;
+}
+
+// The page names the game and carries its icon and face.
+void SetIdentity(const std::string&, const std::string&, const std::string&, const std::string&) {}
+void SetIcon(const std::string&) {}
+void AddFontResource(const std::string&) {}
+
+void SubstituteFont(const std::string& Face, const std::string& Substitute)
+{
+    Substitutes[Face] = Substitute;
+}
+
+} // namespace WidgetSet

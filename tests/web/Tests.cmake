@@ -1,0 +1,33 @@
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The web edition's tests, the same sources as on the desktop, run in headless Chromium by
+# web/run_tests.py, each program in a page of its own whose viewport is the screen it names. The
+# widget tests wait for the browser's real input and screenshots (ASYNCIFY lets them).
+foreach(program lexivor_base_tests lexivor_widget_tests)
+    set_target_properties(${program} PROPERTIES SUFFIX .js)
+    target_link_options(${program} PRIVATE -sMODULARIZE=1 -sEXPORT_NAME=createTests -sENVIRONMENT=web
+        -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+endforeach()
+target_link_options(lexivor_widget_tests PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=262144)
+
+function(lexivor_web_test name width ratio)
+    add_test(NAME ${name} COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/run_tests.py
+        --width ${width} --ratio ${ratio} ${ARGN})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+endfunction()
+
+# A file of 4 GiB does not fit the 32-bit memory of WebAssembly.
+lexivor_web_test(web.base 640 1 $<TARGET_FILE:lexivor_base_tests> --gtest_filter=-System.ReadsAtOffsetsPast4GiB)
+lexivor_web_test(web.widgets 640 1 $<TARGET_FILE:lexivor_widget_tests>)
+# The window takes the same share of wider viewports, and the bevels stay whole at the ratios of
+# device pixels to CSS pixels that screens and zoom give.
+set(scaling --gtest_filter=Scaling.*:ControlsTest.Bevel*)
+foreach(width 800 1024)
+    lexivor_web_test(web.Scaling.OnScreen.${width} ${width} 1 $<TARGET_FILE:lexivor_widget_tests> ${scaling})
+endforeach()
+foreach(ratio 1.25 1.5 1.75 2)
+    lexivor_web_test(web.Bevel.AtRatio${ratio} 1280 ${ratio} $<TARGET_FILE:lexivor_widget_tests>
+        --gtest_filter=ControlsTest.BevelLines*:Scaling.BevelLines*)
+endforeach()

@@ -1,0 +1,232 @@
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Debian's Chromium, headless, driven over its DevTools protocol, and a web server on this machine
+for the folder it shows: what the web edition's tests share. Real input comes through the protocol
+(Input.dispatchKeyEvent and Input.dispatchMouseEvent, as a keyboard and a mouse give it), and every
+message the page writes to its console is kept, its errors among them.
+"""
+import base64
+import functools
+import http.server
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+
+PATIENCE = 60  # seconds; only reached when something is wrong
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Server:
+    """Serves on 127.0.0.1, as any static host would, quietly: a folder, or folders under prefixes
+    of the address ({"/program/": folder}), and pages held in memory ({"/": text})."""
+
+    def __init__(self, folders, pages=None):
+        folders = {"/": folders} if isinstance(folders, str) else folders
+        handler = functools.partial(_QuietHandler, folders=folders, pages=pages or {})
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *_):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map, **{".wasm": "application/wasm"})
+
+    def __init__(self, *args, folders, pages, **kwargs):
+        self.folders = folders
+        self.pages = pages
+        super().__init__(*args, directory=folders.get("/", os.getcwd()), **kwargs)
+
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        if path in self.pages:
+            body = self.pages[path].encode("utf-8")
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+            return
+        super().do_GET()
+
+    def translate_path(self, path):
+        for prefix, folder in self.folders.items():
+            if prefix != "/" and path.startswith(prefix):
+                return os.path.join(folder, path[len(prefix):].split("?", 1)[0])
+        return super().translate_path(path)
+
+    def log_message(self, *_):
+        pass
+
+
+class Browser:
+    """A headless Chromium of its own, with a profile of its own that goes when it ends."""
+
+    def __init__(self, width=1024, height=768):
+        self.profile = tempfile.mkdtemp(prefix="lexivor-chromium-")
+        self.port = free_port()
+        flags = ["--headless=new", "--disable-gpu", "--no-first-run", "--no-default-browser-check",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--disable-quic", "--disable-extensions", "--mute-audio", "--hide-scrollbars",
+                 f"--window-size={width},{height}", f"--remote-debugging-port={self.port}",
+                 f"--user-data-dir={self.profile}", "about:blank"]
+        if os.geteuid() == 0:
+            flags.insert(0, "--no-sandbox")
+        self.process = subprocess.Popen(["chromium", *flags], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def page(self):
+        """The browser's one tab, once it answers."""
+        end = time.monotonic() + PATIENCE
+        while True:
+            try:
+                with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json") as answer:
+                    targets = json.load(answer)
+                target = next(t for t in targets if t["type"] == "page")
+                return Page(target["webSocketDebuggerUrl"])
+            except (OSError, StopIteration):
+                if time.monotonic() > end or self.process.poll() is not None:
+                    raise RuntimeError("Chromium did not start")
+                time.sleep(0.2)
+
+
+class Page:
+    """One tab, spoken to over the DevTools protocol."""
+
+    def __init__(self, address):
+        self.socket = websocket.create_connection(address, timeout=PATIENCE, suppress_origin=True)
+        self.next_id = 0
+        self.events = []
+        self.console = []
+        self.send("Runtime.enable")
+        self.send("Log.enable")
+        self.send("Page.enable")
+
+    def send(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = self.receive()
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message.get("result", {})
+
+    def receive(self):
+        message = json.loads(self.socket.recv())
+        if "method" in message:
+            self.events.append(message)
+            self._note_console(message)
+        return message
+
+    def _note_console(self, message):
+        params = message["params"]
+        if message["method"] == "Runtime.consoleAPICalled":
+            text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
+            self.console.append((params["type"], text))
+        elif message["method"] == "Runtime.exceptionThrown":
+            details = params["exceptionDetails"]
+            self.console.append(("exception", details.get("exception", {}).get("description", details["text"])))
+        elif message["method"] == "Log.entryAdded":
+            entry = params["entry"]
+            self.console.append((entry["level"], entry["text"] + " " + entry.get("url", "")))
+
+    def wait_for_event(self, method, seconds=PATIENCE):
+        """The next event of that kind, waiting for it."""
+        end = time.monotonic() + seconds
+        while True:
+            for i, event in enumerate(self.events):
+                if event["method"] == method:
+                    return self.events.pop(i)
+            if time.monotonic() > end:
+                raise TimeoutError(f"no {method}")
+            self.socket.settimeout(max(0.1, end - time.monotonic()))
+            self.receive()
+
+    def evaluate(self, expression):
+        """The value of a JavaScript expression in the page, its promise awaited."""
+        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def wait_until(self, expression, what, seconds=PATIENCE):
+        """Waits until a JavaScript expression is true in the page, and gives its value."""
+        end = time.monotonic() + seconds
+        while True:
+            value = self.evaluate(expression)
+            if value:
+                return value
+            if time.monotonic() > end:
+                raise TimeoutError(f"{what}: {expression} stayed {value!r}")
+            time.sleep(0.05)
+
+    def navigate(self, url):
+        self.events.clear()
+        self.send("Page.navigate", url=url)
+        self.wait_for_event("Page.loadEventFired")
+
+    def viewport(self, width, height, ratio=1):
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
+                  mobile=False)
+
+    def key(self, key, code, virtual, modifiers=0, text=None):
+        """A key pressed and released, as a keyboard sends it."""
+        common = {"key": key, "code": code, "windowsVirtualKeyCode": virtual, "modifiers": modifiers}
+        self.send("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", text=text or "", **common)
+        self.send("Input.dispatchKeyEvent", type="keyUp", **common)
+
+    def click(self, x, y):
+        """The left mouse button pressed and released at a point of the viewport."""
+        self.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def screenshot(self, path=None, clip=None):
+        params = {"format": "png"}
+        if clip:
+            params["clip"] = dict(clip, scale=1)
+        data = base64.b64decode(self.send("Page.captureScreenshot", **params)["data"])
+        if path:
+            with open(path, "wb") as f:
+                f.write(data)
+        return data
+
+    def errors(self, allowed=()):
+        """The console's errors and warnings, but for those that name one of the allowed texts."""
+        return [(level, text) for level, text in self.console
+                if level in ("error", "warning", "exception", "assert")
+                and not any(allow in text for allow in allowed)]
