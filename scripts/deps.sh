@@ -8,7 +8,8 @@
 # below. Packages already present are not touched, so a second run does nothing.
 #   scripts/deps.sh play   compiler, Qt 6 and the word's face (the window's is built in)
 #   scripts/deps.sh test   all of the above plus test, benchmark, packaging and X server tools,
-#                          and what the Windows edition is built and tested with
+#                          and what the Windows and web editions are built and tested with
+#                          (Chromium, driven over its DevTools protocol, for the web)
 #   scripts/deps.sh windows  the Windows edition: MinGW-w64, GoogleTest's sources, NSIS, and wine
 #                          with an X server to test it in
 #   scripts/deps.sh web    the web edition: emscripten, and the word's face in the SIL's licence
@@ -41,13 +42,14 @@ release=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-d
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;
-    test) wanted=("${play[@]}" "${test[@]}" "${windows[@]}") ;;
+    test) wanted=("${play[@]}" "${test[@]}" "${windows[@]}" "${web[@]}" chromium python3-websocket) ;;
     shot) wanted=("${play[@]}" "${test[@]}" imagemagick) ;;
     windows) wanted=("${windows[@]}") ;;
     web) wanted=("${web[@]}") ;;
     package) wanted=("${play[@]}" dpkg-dev file) ;;
-    release) wanted=("${play[@]}" dpkg-dev file "${release[@]}") ;;
-    reproduce) wanted=("${play[@]}" dpkg-dev file "${release[@]}" git diffoscope-minimal binutils xxd xz-utils unzip) ;;
+    release) wanted=("${play[@]}" dpkg-dev file "${release[@]}" "${web[@]}") ;;
+    reproduce) wanted=("${play[@]}" dpkg-dev file "${release[@]}" "${web[@]}" git diffoscope-minimal binutils xxd xz-utils
+                       unzip) ;;
     fresh) wanted=(debootstrap git) ;;
     *) echo "usage: $0 play|test|package|release|reproduce|web|shot|windows|fresh" >&2; exit 2 ;;
 esac

@@ -9,6 +9,7 @@
 #   lexivor_<version>_amd64.deb             the Linux edition, as a Debian package
 #   lexivor-<version>-win64.zip             the Windows edition, unpacked anywhere
 #   lexivor-<version>-win64-setup.exe       the Windows edition's installer
+#   lexivor-<version>-web.zip               the web edition, a folder for any static web server
 #   SHA256SUMS                              their checksums, as sha256sum writes them
 # Every byte comes from the commit: the same commit gives the same files whoever builds it, in
 # whatever folder, at whatever time, with whatever umask, time zone and locale. It also runs in a
@@ -58,6 +59,9 @@ tar -c -C "$work" --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
     --mode='u+rw,go-w,a+rX' --mtime="@$SOURCE_DATE_EPOCH" "$name" | gzip -9n >"$dist/$name.tar.gz"
 
 source=$work/$name
+# Debian's own Python, with Debian's zlib, compresses the zips and the web edition's face: another
+# on the PATH could compress the same bytes otherwise.
+python=/usr/bin/python3
 # Paths of this machine's folders are left out of everything compiled.
 maps="-ffile-prefix-map=$work=/build"
 step() {
@@ -74,10 +78,17 @@ cp "$work"/linux-package/lexivor_"$version"_amd64.deb "$dist/"
 
 step windows-build bash -c "cmake -S '$source' -B '$work/windows' -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE='$source/cmake/windows/mingw-w64.cmake' -DCMAKE_BUILD_TYPE=Release \
-    -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' && cmake --build '$work/windows' -j $(nproc)"
+    -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python && cmake --build '$work/windows' -j $(nproc)"
 step windows-package bash -c "cd '$work/windows' && cpack"
 cp "$work/windows/$name-win64.zip" "$work/windows/$name-win64-setup.exe" "$dist/"
 
-(cd "$dist" && sha256sum "$name.tar.gz" "lexivor_${version}_amd64.deb" "$name-win64.zip" "$name-win64-setup.exe" >SHA256SUMS)
+step web-build bash -c "export NODE_PATH=/usr/share/nodejs; emcmake cmake -S '$source' -B '$work/web' -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python \
+    && cmake --build '$work/web' -j $(nproc) \
+    && cmake --install '$work/web' --prefix '$work/web-site'"
+step web-package "$python" "$source/cmake/make-zip.py" "$work/web-site" "$name-web" "$dist/$name-web.zip"
+
+(cd "$dist" && sha256sum "$name.tar.gz" "lexivor_${version}_amd64.deb" "$name-win64.zip" "$name-win64-setup.exe" \
+    "$name-web.zip" >SHA256SUMS)
 echo "== dist/"
 cat "$dist/SHA256SUMS"

@@ -6,8 +6,9 @@
 
 # Installs what is missing, checks the formatting and the licence notes, then builds and runs
 # every test twice: as released, and with AddressSanitizer and UndefinedBehaviorSanitizer. Then it
-# builds the Windows edition and its packages and runs its tests under wine, and last it fuzzes
-# the loader, and the word list with the rules, for a short while with clang's libFuzzer. Benchmarks are built, not
+# builds the Windows edition and its packages and runs its tests under wine, builds the web edition
+# and runs its tests in headless Chromium, and last it fuzzes the loader, and the word list with the
+# rules, for a short while with clang's libFuzzer. Benchmarks are built, not
 # run. Builds speak only when they fail; every test is listed as it ends, and the last line counts
 # them all ("N passed, N failed"), which build/test-counts keeps too.
 set -euo pipefail
@@ -77,6 +78,14 @@ stage="windows build"
 echo "== windows build"
 build windows-build scripts/windows.sh
 tests windows build/windows
+
+stage="web build"
+echo "== web build"
+# emscripten's JavaScript tools find Debian's acorn through this, whichever node comes first.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build/web-tests -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+build web-build cmake --build build/web-tests -j "$jobs"
+tests web build/web-tests
 
 stage="fuzz build"
 echo "== fuzz build"

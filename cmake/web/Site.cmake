@@ -19,12 +19,35 @@ add_custom_command(OUTPUT ${mono}
     VERBATIM)
 add_custom_target(lexivor_web_fonts ALL DEPENDS ${mono})
 
+# The folder is made in the build too, as build/…/site, for the end-to-end test to serve.
 set(web ${PROJECT_SOURCE_DIR}/resources/web)
-install(FILES $<TARGET_FILE:lexivor> ${PROJECT_BINARY_DIR}/Lexivor.wasm DESTINATION .)
-install(FILES ${web}/index.html ${web}/page.js ${web}/page.css DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/scalable/org.lexivor.lexivor.svg DESTINATION . RENAME lexivor.svg)
-install(FILES ${PROJECT_SOURCE_DIR}/data/words.lst DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/fonts/comic-relief-latin-400-normal.woff ${mono} DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/LicenseRef-SCOWL.txt DESTINATION . RENAME SCOWL.txt)
+set(site ${PROJECT_BINARY_DIR}/site)
+set(files
+    $<TARGET_FILE:lexivor>:Lexivor.js
+    ${PROJECT_BINARY_DIR}/Lexivor.wasm:Lexivor.wasm
+    ${web}/index.html:index.html
+    ${web}/page.js:page.js
+    ${web}/page.css:page.css
+    ${PROJECT_SOURCE_DIR}/resources/icons/scalable/org.lexivor.lexivor.svg:lexivor.svg
+    ${PROJECT_SOURCE_DIR}/data/words.lst:words.lst
+    ${PROJECT_SOURCE_DIR}/resources/fonts/comic-relief-latin-400-normal.woff:comic-relief-latin-400-normal.woff
+    ${mono}:LiberationMono-Bold.woff
+    ${PROJECT_SOURCE_DIR}/LICENSE:LICENSE.txt
+    ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt:OFL-1.1.txt
+    ${PROJECT_SOURCE_DIR}/LICENSES/LicenseRef-SCOWL.txt:SCOWL.txt)
+set(commands)
+set(sources)
+foreach(file ${files})
+    string(REGEX MATCH "^(.*):([^:]+)$" matched ${file})
+    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_MATCH_1} ${site}/${CMAKE_MATCH_2})
+    list(APPEND sources ${CMAKE_MATCH_1})
+endforeach()
+list(FILTER sources EXCLUDE REGEX "TARGET_FILE|Lexivor.wasm")
+add_custom_target(lexivor_site ALL
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${site}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
+    ${commands}
+    DEPENDS ${sources}
+    VERBATIM)
+add_dependencies(lexivor_site lexivor lexivor_web_fonts)
+install(DIRECTORY ${site}/ DESTINATION .)

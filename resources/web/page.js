@@ -15,24 +15,30 @@
     const ended = document.getElementById("ended");
     let game = null;
 
-    async function start(words) {
+    // The module, the list and the window's face come at once; the module starts once all three are
+    // there, since the window measures its texts in that face as it is made. The word's face may
+    // come later: nothing is measured in it.
+    function start(words) {
         if (game) {
             game.lexivor.stop();
             game = null;
         }
         place.replaceChildren();
         ended.hidden = true;
-        // The window measures its texts as it is made: its faces must be there before it.
-        await Promise.all([document.fonts.load('13px "Comic Relief"'), document.fonts.load('bold 16px "Liberation Mono"')]);
-        game = await createLexivor({
+        const faces = document.fonts.load('13px "Comic Relief"');
+        createLexivor({
             lexivorModuleUrl: moduleUrl,
             preRun: [(module) => {
-                if (words) {
-                    module.FS.mkdirTree(listUrl.slice(0, listUrl.lastIndexOf("/")));
-                    module.FS.writeFile(listUrl, words);
-                }
+                module.addRunDependency("words");
+                Promise.all([words, faces]).then(([bytes]) => {
+                    if (bytes) {
+                        module.FS.mkdirTree(listUrl.slice(0, listUrl.lastIndexOf("/")));
+                        module.FS.writeFile(listUrl, bytes);
+                    }
+                    module.removeRunDependency("words");
+                });
             }],
-        });
+        }).then((started) => { game = started; });
     }
 
     async function fetchList() {
@@ -44,9 +50,9 @@
         }
     }
 
-    async function startWith(file) {
+    function startWith(file) {
         if (file) {
-            await start(new Uint8Array(await file.arrayBuffer()));
+            start(file.arrayBuffer().then((buffer) => new Uint8Array(buffer)));
         }
     }
 
@@ -73,5 +79,5 @@
         startWith(e.dataTransfer.files[0]);
     });
 
-    fetchList().then(start);
+    start(fetchList());
 })();

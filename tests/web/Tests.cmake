@@ -31,3 +31,10 @@ foreach(ratio 1.25 1.5 1.75 2)
     lexivor_web_test(web.Bevel.AtRatio${ratio} 1280 ${ratio} $<TARGET_FILE:lexivor_widget_tests>
         --gtest_filter=ControlsTest.BevelLines*:Scaling.BevelLines*)
 endforeach()
+
+# End to end: the edition's folder as built (site/), served by a plain web server and played in
+# headless Chromium with real keys and clicks; screenshots at each viewport width stay in
+# screenshots/.
+add_test(NAME web.e2e COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/e2e.py ${PROJECT_BINARY_DIR}/site
+    --screenshots ${PROJECT_BINARY_DIR}/screenshots)
+set_tests_properties(web.e2e PROPERTIES TIMEOUT 600 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")

@@ -204,7 +204,10 @@ class Page:
                   mobile=False)
 
     def key(self, key, code, virtual, modifiers=0, text=None):
-        """A key pressed and released, as a keyboard sends it."""
+        """A key pressed and released, as a keyboard sends it; Enter with the character it types, which
+        is what presses a focused button of the page's own."""
+        if key == "Enter" and text is None:
+            text = "\r"
         common = {"key": key, "code": code, "windowsVirtualKeyCode": virtual, "modifiers": modifiers}
         self.send("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", text=text or "", **common)
         self.send("Input.dispatchKeyEvent", type="keyUp", **common)

@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The web edition end to end, as a player gets it: its folder served by a plain web server, the
+game played in headless Chromium with real key strokes and clicks, read as the page draws it and
+as its accessibility tree, which screen readers read, has it. No console error on the way.
+
+    e2e.py SITE_FOLDER [--screenshots FOLDER]
+"""
+import io
+import os
+import shutil
+import sys
+import tempfile
+
+from PIL import Image
+
+from browser import Browser, Server
+
+SITE = sys.argv[1]
+SHOTS = sys.argv[sys.argv.index("--screenshots") + 1] if "--screenshots" in sys.argv else None
+FACE, SHADOW, HIGHLIGHT = (0xF0, 0xF0, 0xF0), (0xA0, 0xA0, 0xA0), (0xFF, 0xFF, 0xFF)
+KEYS = {"Escape": ("Escape", 27), "Enter": ("Enter", 13), "Tab": ("Tab", 9)}
+
+
+def site_with(words):
+    """A copy of the edition's folder with this words.lst, or none."""
+    folder = tempfile.mkdtemp(prefix="lexivor-web-e2e-")
+    shutil.copytree(SITE, folder, dirs_exist_ok=True)
+    os.remove(os.path.join(folder, "words.lst"))
+    if words is not None:
+        with open(os.path.join(folder, "words.lst"), "wb") as f:
+            f.write(words)
+    return folder
+
+
+class Game:
+    def __init__(self, page):
+        self.page = page
+
+    def start(self, url, width=640, height=600):
+        self.page.viewport(width, height)
+        self.page.navigate(url)
+
+    def wait_for_window(self):
+        """The window's caption, once it is on screen: the page's title (where a browser drops a
+        trailing blank) and the window's name, as screen readers read it."""
+        caption = self.page.wait_until("(() => { const f = document.querySelector('.lexivor-form'); "
+                                       "return f && !f.classList.contains('lexivor-hidden') && "
+                                       "f.getAttribute('aria-label'); })()", "the window on screen")
+        assert self.page.evaluate("document.title") == caption.strip()
+        return caption
+
+    def labels(self):
+        return self.page.evaluate("Array.from(document.querySelectorAll('.lexivor-label')).map((l) => l.textContent)")
+
+    def key(self, name, shift=False):
+        if len(name) == 1:
+            self.page.key(name.upper() if shift else name.lower(), f"Key{name.upper()}", ord(name.upper()),
+                          8 if shift else 0)
+        else:
+            self.page.key(name, KEYS[name][0], KEYS[name][1])
+
+    def click(self, text):
+        x, y = self.page.evaluate(f"(() => {{ const b = Array.from(document.querySelectorAll('.lexivor-form button'))"
+                                  f".find((b) => b.textContent === {text!r}); const r = b.getBoundingClientRect(); "
+                                  f"return [r.left + r.width / 2, r.top + r.height / 2]; }})()")
+        self.page.click(x, y)
+
+    def buttons(self):
+        """The buttons as the accessibility tree names them."""
+        nodes = self.page.send("Accessibility.getFullAXTree")["nodes"]
+        return [n["name"]["value"] for n in nodes
+                if n.get("role", {}).get("value") == "button" and not n.get("ignored")
+                and n.get("name", {}).get("value") not in ("Open a word list of your own", "New game")]
+
+    def spoken(self):
+        return self.page.evaluate("Array.from(document.querySelectorAll('.lexivor-spoken'))"
+                                  ".map((r) => r.textContent).join('')")
+
+    def focused(self):
+        return self.page.evaluate("document.activeElement && document.activeElement.textContent")
+
+
+def play(page, server):
+    game = Game(page)
+    game.start(server.url)
+    assert game.wait_for_window() == "Lexivor - Word No. 1"
+    assert game.labels() == ["---", "Turns Left : 8", "Score : 0", "Statistics"], game.labels()
+    buttons = game.buttons()
+    assert buttons == ["Give Up", "Quit"] + [chr(c) for c in range(ord("A"), ord("Z") + 1)], buttons
+    assert game.focused() == "Quit", game.focused()
+    print("the window: its caption as the page's title, its texts, and its 28 buttons named in the "
+          "accessibility tree; Quit has the focus")
+
+    game.key("c")
+    page.wait_until("document.querySelectorAll('.lexivor-label')[0].textContent === 'C--'", "C revealed by a key")
+    assert game.spoken() == "C, blank, blank. Turns left 8. Score 5.", game.spoken()
+    game.click("X")
+    page.wait_until("document.querySelectorAll('.lexivor-label')[1].textContent === 'Turns Left : 7'", "X missed")
+    assert game.labels()[1:3] == ["Turns Left : 7", "Score : -5"], game.labels()
+    assert game.spoken() == "X missed. Turns left 7. Score -5.", game.spoken()
+    game.key("a", shift=True)
+    game.click("B")
+    page.wait_until("document.querySelectorAll('.lexivor-label')[0].textContent === 'CAB'", "the word solved")
+    assert game.labels()[2] == "Score : 120", game.labels()
+    assert game.spoken() == "CAB solved. Score 120.", game.spoken()
+    print("played by keys and by clicks: C hit, X missed, A and B hit; the labels and the live region as the "
+          "rules say")
+
+    game.key("Tab")
+    assert game.focused() == "Next", game.focused()
+    game.key("Enter")
+    page.wait_until("document.title === 'Lexivor - Word No. 2'", "the next word")
+    assert game.spoken() == "Word No. 2. 3 characters. Turns left 8.", game.spoken()
+    game.key("Escape")
+    page.wait_until("!document.getElementById('ended').hidden && !document.querySelector('.lexivor-form')",
+                    "the game ended")
+    assert game.focused() == "New game", game.focused()
+    print("Next, then Esc: the window went, and the page offers a new game")
+
+
+def missing_words(page):
+    with Server(site_with(None)) as server:
+        game = Game(page)
+        game.start(server.url)
+        text = page.wait_until("(() => { const d = document.querySelector('dialog.lexivor-box[open]'); "
+                               "return d && d.querySelector('p').textContent; })()", "the error box")
+        assert text == f"Cannot open file {server.url}words.lst.", text
+        caption = page.evaluate("document.querySelector('dialog.lexivor-box h2').textContent")
+        assert caption == "Lexivor", caption
+        assert page.evaluate("document.querySelector('dialog.lexivor-box').matches(':modal')")
+        assert page.evaluate("document.querySelector('.lexivor-form').classList.contains('lexivor-hidden')"), \
+            "the box comes before the window"
+        game.key("Enter")
+        assert game.wait_for_window() == "Lexivor - Word No. ", "the window opens after the box"
+        assert game.focused() == "Give Up", game.focused()
+        errors = page.errors(allowed=("words.lst",))
+        assert not errors, errors
+    print("without words.lst: a modal box with the full address came first, the window after it, Give Up focused")
+
+
+def own_list(page, server):
+    game = Game(page)
+    game.start(server.url)
+    game.wait_for_window()
+    with tempfile.NamedTemporaryFile(suffix=".lst", delete=False) as f:
+        f.write(b"abcdefghijklmnopqrstu\r\n")
+    root = page.send("DOM.getDocument", depth=0)["root"]["nodeId"]
+    picker = page.send("DOM.querySelector", nodeId=root, selector="#list-file")["nodeId"]
+    page.send("DOM.setFileInputFiles", nodeId=picker, files=[f.name])
+    page.wait_until("document.querySelectorAll('.lexivor-label')[0] && "
+                    "document.querySelectorAll('.lexivor-label')[0].textContent === '-'.repeat(21)",
+                    "a new game with the player's own list")
+    assert len(page.evaluate("document.querySelectorAll('.lexivor-form')")) == 1
+    os.remove(f.name)
+    print("a word list of the player's own, picked from the page: a new game with its word")
+
+
+def bevels_whole(page):
+    """Every bevel's four lines, each device pixel of them in its colour, the bottom and right lines
+    owning the corners."""
+    shot = Image.open(io.BytesIO(page.screenshot())).convert("RGB")
+    bevels = page.evaluate("(() => { const f = document.querySelector('.lexivor-form').getBoundingClientRect(); "
+                           "return Array.from(document.querySelectorAll('.lexivor-bevel')).map((b) => "
+                           "[f.left + parseFloat(b.style.left), f.top + parseFloat(b.style.top), "
+                           "parseFloat(b.style.width), parseFloat(b.style.height), b.lexivorLines[0][4]]); })()")
+    wrong = 0
+    for left, top, width, height, lowered in bevels:
+        left, top, width, height = round(left), round(top), int(width), int(height)
+        top_left, bottom_right = (SHADOW, HIGHLIGHT) if lowered else (HIGHLIGHT, SHADOW)
+        for x in range(left, left + width - 1):
+            wrong += shot.getpixel((x, top)) != top_left
+        for y in range(top, top + height - 1):
+            wrong += shot.getpixel((left, y)) != top_left
+        for x in range(left, left + width):
+            wrong += shot.getpixel((x, top + height - 1)) != bottom_right
+        for y in range(top, top + height):
+            wrong += shot.getpixel((left + width - 1, y)) != bottom_right
+    return len(bevels), wrong
+
+
+def widths(page, server):
+    game = Game(page)
+    for width in (360, 640, 1024, 1920):
+        game.start(server.url, width, max(600, width * 3 // 4))
+        game.wait_for_window()
+        page.wait_until("document.fonts.status === 'loaded'", "the faces")
+        narrowest = page.evaluate("Math.min(...Array.from(document.querySelectorAll('.lexivor-form button'))"
+                                  ".map((b) => b.getBoundingClientRect().width))")
+        window = page.evaluate("document.querySelector('.lexivor-form').getBoundingClientRect().width")
+        assert narrowest >= 24, f"a button {narrowest} CSS pixels wide at {width}"
+        assert window <= width, f"a window {window} wide in a viewport {width} wide"
+        count, wrong = bevels_whole(page)
+        assert count == 3 and wrong == 0, f"{wrong} pixels of the bevels' lines wrong at {width}"
+        if SHOTS:
+            page.screenshot(os.path.join(SHOTS, f"web-{width}.png"))
+    print("at 360, 640, 1024 and 1920 CSS pixels: every bevel whole, no button under 24 pixels, the window within "
+          "the viewport (all of it at 360)")
+
+    game.start(server.url, 640)
+    game.wait_for_window()
+    page.viewport(1024, 768)
+    page.wait_until("document.querySelector('.lexivor-form').getBoundingClientRect().width === 488",
+                    "the window scaled again for a wider viewport")
+    print("the viewport widened from 640 to 1024: the window took the same share of it again")
+
+
+def main():
+    if SHOTS:
+        os.makedirs(SHOTS, exist_ok=True)
+    with Browser() as browser, Server(site_with(b"cab\r\ncab\r\n")) as server:
+        page = browser.page()
+        page.send("Emulation.setFocusEmulationEnabled", enabled=True)
+        page.send("Accessibility.enable")
+        play(page, server)
+        own_list(page, server)
+        widths(page, server)
+        errors = page.errors()
+        assert not errors, errors
+        missing_words(page)
+    print("no console errors")
+
+
+if __name__ == "__main__":
+    main()
