@@ -8,8 +8,9 @@
 # root of the given release with debootstrap and copies a fresh clone of this repository's HEAD
 # into it; then, as root, starts scripts/play.sh under xvfb-run and checks that the game's window
 # maps and that Esc ends it with exit code 0, runs scripts/test.sh with no display, and follows
-# "Installing" both ways, uninstalling after (tests/package/readme_install.sh, which also lives
-# through the Debian package's upgrade with an edited word list). Given a package made by
+# "Installing" both ways, its lines as written, uninstalling after (tests/package/readme_install.sh,
+# which also puts a word list of one's own in place by the README's lines, and lives through the
+# Debian package's upgrade with it). Given a package made by
 # scripts/release.sh, it then installs that one with apt and starts the game from it.
 #
 #   scripts/fresh-debian.sh bookworm|trixie|testing [RELEASED.deb]     (as root)

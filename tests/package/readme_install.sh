@@ -4,28 +4,61 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The README's "Installing", followed as it is written (as root, so without sudo), on a machine
-# of its own: the cmake route and its uninstall target, then the package route, whose package
-# then lives through an edited word list, an upgrade, remove and purge (lifecycle.sh). It installs
-# and removes, so scripts/fresh-debian.sh runs it in a never-used root only.
+# The README's "Installing", followed as it is written, its lines run as they stand (as root, the
+# way a minimal Debian with no sudo has it): the cmake route, the installed game started as the
+# README says root starts it, and its uninstall target, which must leave /usr/local as it found it;
+# then the package route, whose package lives through a word list of one's own put in place by the
+# README's lines, an upgrade that keeps it (lifecycle.sh), remove and purge. It installs and
+# removes, so scripts/fresh-debian.sh runs it in a never-used root only.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+top=$PWD
 fail() { echo "FAIL: $*" >&2; exit 1; }
-quietly() {
-    local log
-    log=$(mktemp)
-    "$@" >"$log" 2>&1 || { tail -n 40 "$log"; fail "$*"; }
-    rm -f "$log"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+export DEBIAN_FRONTEND=noninteractive
+
+# One line of the README, as written; its words are shown only if it fails.
+run() {
+    bash -euo pipefail -c "$1" >"$log" 2>&1 </dev/null || { tail -n 40 "$log"; fail "$1"; }
+}
+# Every line of a block of the README's commands (see readme.py), in order.
+follow() {
+    local line
+    while IFS= read -r line; do
+        run "$line"
+    done < <("$top/tests/package/readme.py" "$@")
 }
 
-quietly cmake -S . -B build/install -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIVOR_TESTS=OFF
-quietly cmake --build build/install
-quietly cmake --install build/install
+before=$(find /usr/local | sort)
+follow "## Installing" 1
 dbus-run-session -- /usr/bin/python3 tests/e2e/installed_copy.py /usr/local/games/lexivor 2>/dev/null
-quietly cmake --build build/install --target uninstall
-left=$(find /usr/local -path '*lexivor*')
-[[ -z $left ]] || fail "the uninstall target left $left"
-echo "   cmake --install: the game started from /usr/local/games; the uninstall target left nothing"
+follow "## Installing" 2
+after=$(find /usr/local | sort)
+[[ $after == "$before" ]] || fail "the uninstall target left $(comm -13 <(echo "$before") <(echo "$after"))"
+echo "   cmake --install: the game started from /usr/local/games; the uninstall target left /usr/local as it was"
 
-quietly scripts/deps.sh package
-tests/package/lifecycle.sh build/install .
+follow "## Installing" 3
+installed=$(dpkg -L lexivor)
+list=/etc/lexivor/words.lst
+[[ $(dpkg-query -W -f='${Conffiles}' lexivor) == *"$list "* ]] || fail "$list is no conffile"
+# A word longer than any bundled one, so that the game's first word shows whose list it read; the
+# README's lines run in the source tree, as all its commands do.
+printf 'abcdefghijklmnopqrstu\n' >my-words.txt
+follow "## Your own word list" "# installed as a Debian package"
+rm -f my-words.txt words.lst
+[[ $(cat "$list") == abcdefghijklmnopqrstu ]] || fail "the README's lines did not put the list in place"
+tests/package/lifecycle.sh build/package/lexivor_*_amd64.deb .
+
+mapfile -t removal < <(tests/package/readme.py "## Installing" 4)
+run "${removal[0]}"
+[[ -f $list && $(cat "$list") == abcdefghijklmnopqrstu ]] || fail "remove took the edited list"
+run "${removal[1]}"
+left=()
+while read -r path; do
+    [[ -e $path && ! -d $path ]] && left+=("$path")
+done <<<"$installed"
+[[ ! -e /etc/lexivor && ${#left[@]} -eq 0 ]] || fail "purge left ${left[*]} $(ls -d /etc/lexivor 2>/dev/null)"
+[[ -z $(dpkg-query -W -f='${Status}' lexivor 2>/dev/null | grep -v 'not-installed') ]] || fail "still known to dpkg"
+echo "   package: the README's lines put a list of one's own in place; removed, the list stayed; purged," \
+    "nothing of the package is left"
