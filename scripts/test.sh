@@ -61,11 +61,10 @@ scripts/deps.sh test
 stage="formatting"
 scripts/check-format.sh
 stage="licence notes"
-# Every file says who holds its copyright and under which licence. Debian 13's reuse would warn
-# that .reuse/dep5 is to give way to REUSE.toml, which Debian 12's cannot read: nothing to act on.
-export PYTHONWARNINGS=ignore::PendingDeprecationWarning
-reuse lint --quiet || { reuse lint | tail -n 20; exit 1; }
-unset PYTHONWARNINGS
+# Every file says who holds its copyright and under which licence. Debian 13's reuse warns, on its
+# error stream, that .reuse/dep5 is to give way to REUSE.toml, which Debian 12's cannot read:
+# nothing to act on, so that stream is shown only when the check fails.
+reuse lint --quiet 2>/dev/null || { reuse lint 2>&1 | tail -n 20; exit 1; }
 
 for variant in release asan; do
     sanitize=OFF
