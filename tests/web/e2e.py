@@ -216,12 +216,18 @@ def main():
         page = browser.page()
         page.send("Emulation.setFocusEmulationEnabled", enabled=True)
         page.send("Accessibility.enable")
-        play(page, server)
-        own_list(page, server)
-        widths(page, server)
-        errors = page.errors()
-        assert not errors, errors
-        missing_words(page)
+        try:
+            play(page, server)
+            own_list(page, server)
+            widths(page, server)
+            errors = page.errors()
+            assert not errors, errors
+            missing_words(page)
+        except Exception:
+            # What the page said on its way there tells most of what went wrong.
+            for level, text in page.console:
+                print(f"console {level}: {text}", file=sys.stderr)
+            raise
     print("no console errors")
 
 
