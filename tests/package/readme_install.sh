@@ -18,9 +18,10 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 export DEBIAN_FRONTEND=noninteractive
 
-# One line of the README, as written; its words are shown only if it fails.
+# One line of the README, as written, its questions answered yes as a player at the terminal
+# would (apt remove asks before it removes); its words are shown only if it fails.
 run() {
-    bash -euo pipefail -c "$1" >"$log" 2>&1 </dev/null || { tail -n 40 "$log"; fail "$1"; }
+    bash -euo pipefail -c "$1" >"$log" 2>&1 < <(yes) || { tail -n 40 "$log"; fail "$1"; }
 }
 # Every line of a block of the README's commands (see readme.py), in order.
 follow() {
