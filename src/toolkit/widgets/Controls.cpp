@@ -136,16 +136,8 @@ void TButton::Click()
 
 char TButton::Mnemonic() const
 {
-    const std::string& caption = Caption();
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] == '&') {
-            if (caption[i + 1] != '&') {
-                return UpperAscii(caption[i + 1]);
-            }
-            ++i;
-        }
-    }
-    return 0;
+    const std::size_t at = MnemonicAt(Caption());
+    return at == std::string::npos ? 0 : UpperAscii(StripMnemonics(Caption())[at]);
 }
 
 void TButton::SetTabStop(bool TabStop)
@@ -246,4 +238,18 @@ std::string StripMnemonics(const std::string& Caption)
         shown += Caption[i];
     }
     return shown;
+}
+
+std::size_t MnemonicAt(const std::string& Caption)
+{
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < Caption.size(); ++i, ++shown) {
+        if (Caption[i] == '&') {
+            if (i + 1 < Caption.size() && Caption[i + 1] != '&') {
+                return shown;
+            }
+            ++i;
+        }
+    }
+    return std::string::npos;
 }

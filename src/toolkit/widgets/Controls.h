@@ -174,3 +174,5 @@ private:
 
 // The text a control shows for a caption with mnemonic markers: "&" dropped, "&&" kept as "&".
 std::string StripMnemonics(const std::string& Caption);
+// Where the letter that a single "&" marks stands in that text, or npos.
+std::size_t MnemonicAt(const std::string& Caption);

@@ -98,4 +98,14 @@ TEST(Mnemonics, AreDroppedFromTheTextShown)
     EXPECT_EQ(StripMnemonics("&&A&B&"), "&AB");
 }
 
+// A single "&" marks the letter after it; "&&" is a plain "&", and a trailing "&" marks nothing.
+TEST(Mnemonics, MarkTheLetterAfterASingleAmpersand)
+{
+    EXPECT_EQ(MnemonicAt("&&A&B&"), 2u);
+    EXPECT_EQ(MnemonicAt("&Next"), 0u);
+    EXPECT_EQ(MnemonicAt("Give &Up"), 5u);
+    EXPECT_EQ(MnemonicAt("A&&B&"), std::string::npos);
+    EXPECT_EQ(MnemonicAt(""), std::string::npos);
+}
+
 } // namespace

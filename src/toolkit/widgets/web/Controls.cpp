@@ -10,21 +10,6 @@
 
 namespace {
 
-// Where the letter that a single "&" marks stands in the text shown, or npos.
-std::size_t MnemonicAt(const std::string& Caption)
-{
-    std::size_t shown = 0;
-    for (std::size_t i = 0; i < Caption.size(); ++i, ++shown) {
-        if (Caption[i] == '&') {
-            if (i + 1 < Caption.size() && Caption[i + 1] != '&') {
-                return shown;
-            }
-            ++i;
-        }
-    }
-    return std::string::npos;
-}
-
 // What every control's element does with the class library's settings.
 template <class Handle> class TWebControl : public Handle {
 public:
