@@ -83,11 +83,14 @@ void* AllocateLarge(std::size_t Bytes)
     return memory;
 }
 
-// Counting through suspend, as Windows' tick count does.
+// Counting through suspend, as Windows' tick count does, where the system can; a browser has no
+// such clock (emscripten's call fails, and would leave the count at 0 for good), but a steady one.
 std::uint32_t TickCount()
 {
     timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        clock_gettime(CLOCK_MONOTONIC, &now);
+    }
     const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
     return static_cast<std::uint32_t>(ms);
 }

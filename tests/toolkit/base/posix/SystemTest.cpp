@@ -109,7 +109,9 @@ TEST(StringList, GrowsForAFileThatReportsNoSize)
 TEST(Ticks, CountsMillisecondsSinceBoot)
 {
     double uptimeSeconds = 0;
-    std::ifstream("/proc/uptime") >> uptimeSeconds;
+    if (!(std::ifstream("/proc/uptime") >> uptimeSeconds)) {
+        GTEST_SKIP() << "no /proc/uptime here (a browser): nothing to count from";
+    }
     const auto expected = static_cast<std::uint32_t>(static_cast<std::uint64_t>(uptimeSeconds * 1000));
     EXPECT_NEAR(static_cast<std::int32_t>(GetTickCount() - expected), 0, 5000);
 }
