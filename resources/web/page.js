@@ -8,6 +8,36 @@
 // When the game ends, the page says so and offers a new one.
 "use strict";
 
+// The game's text is Windows-1252, which phones and Chromebooks do not write: a list of the
+// player's own that is UTF-8 (its byte-order mark dropped) becomes Windows-1252 first, and one
+// with a character that code page lacks is refused, naming its line. Any other list is taken as
+// Windows-1252 already. words.lst beside the page is read as the desktop editions read theirs.
+const HIGH_CONTROLS = "\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u008d\u017d\u008f" +
+    "\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u009d\u017e\u0178";
+
+function windows1252(bytes) {
+    let text;
+    try {
+        text = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true }).decode(bytes);
+    } catch {
+        return { bytes };
+    }
+    if (text.startsWith("\ufeff")) text = text.slice(1);
+    else if (bytes.every((b) => b < 0x80)) return { bytes };
+    const out = new Uint8Array(bytes.length);
+    let length = 0, line = 1, previous = "";
+    for (const c of text) {
+        const code = c.codePointAt(0);
+        const high = HIGH_CONTROLS.indexOf(c);
+        if (code < 0x80 || (code >= 0xa0 && code <= 0xff)) out[length++] = code;
+        else if (high >= 0) out[length++] = 0x80 + high;
+        else return { line, character: c };
+        if (c === "\r" || (c === "\n" && previous !== "\r")) ++line;
+        previous = c;
+    }
+    return { bytes: out.slice(0, length) };
+}
+
 (() => {
     const moduleUrl = new URL("Lexivor.wasm", document.baseURI).href;
     const listUrl = new URL("words.lst", moduleUrl).href;
@@ -50,9 +80,17 @@
         }
     }
 
-    function startWith(file) {
-        if (file) {
-            start(file.arrayBuffer().then((buffer) => new Uint8Array(buffer)));
+    const problem = document.getElementById("list-problem");
+
+    async function startWith(file) {
+        if (!file) return;
+        const read = windows1252(new Uint8Array(await file.arrayBuffer()));
+        if (read.bytes) {
+            problem.textContent = "";
+            start(Promise.resolve(read.bytes));
+        } else {
+            problem.textContent = `${file.name} was not opened: line ${read.line} holds "${read.character}", ` +
+                "which a word of this game cannot hold (Windows-1252 has no such character).";
         }
     }
 

@@ -4,6 +4,8 @@
 
 #include "GameFixture.h"
 
+#include "toolkit/widgets/WidgetSet.h"
+
 #include <functional>
 
 namespace {
@@ -84,7 +86,7 @@ TEST_F(Keyboard, TabMovesBetweenTheTwoButtonsOnly)
 {
     StartActive("cab\n");
     Type(LetterKey('X'));
-    Type(TKey::Tab);
+    Type(TKey::Tab, Shift);
     EXPECT_EQ(Focus(), Lexivor->ButtonNext);
     Type(TKey::Tab);
     EXPECT_EQ(Focus(), Lexivor->ButtonQuit);
@@ -192,7 +194,11 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, KeyRouting, testing::Values(
     KeyCase{"CtrlLetterGoesOn", "", LetterKey('C'), Ctrl, true},
     KeyCase{"ShiftEscGoesOn", "", TKey::Escape, Shift, true},
     KeyCase{"CtrlTabIsKept", "", TKey::Tab, Ctrl, false},
-    KeyCase{"AltTabGoesOn", "", TKey::Tab, Alt, true}),
+    KeyCase{"AltTabGoesOn", "", TKey::Tab, Alt, true},
+    // From Quit, the last tab stop: round to Give Up on a desktop, on to the page in a browser.
+    KeyCase{"TabPastTheLastStop", "X", TKey::Tab, {}, WidgetSet::TabLeavesWindow()},
+    // Before Give Up is usable, Quit is the only stop: Shift+Tab goes round to it, or leaves.
+    KeyCase{"ShiftTabPastTheOnlyStop", "", TKey::Tab, Shift, WidgetSet::TabLeavesWindow()}),
     [](const auto& row) { return std::string(row.param.Name); });
 // clang-format on
 
@@ -229,9 +235,10 @@ const FocusCase FocusCases[] = {
     {"AfterTab",
      [] {
          Type(LetterKey('X'));
+         Type(TKey::Tab, Shift);
          Type(TKey::Tab);
      },
-     [] { return Lexivor->ButtonNext; }},
+     [] { return Lexivor->ButtonQuit; }},
     {"AfterShiftTab",
      [] {
          Type(LetterKey('X'));

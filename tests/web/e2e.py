@@ -62,7 +62,7 @@ class Game:
             self.page.key(name.upper() if shift else name.lower(), f"Key{name.upper()}", ord(name.upper()),
                           8 if shift else 0)
         else:
-            self.page.key(name, KEYS[name][0], KEYS[name][1])
+            self.page.key(name, KEYS[name][0], KEYS[name][1], 8 if shift else 0)
 
     def click(self, text):
         x, y = self.page.evaluate(f"(() => {{ const b = Array.from(document.querySelectorAll('.lexivor-form button'))"
@@ -92,7 +92,8 @@ def play(page, server):
     assert game.labels() == ["---", "Turns Left : 8", "Score : 0", "Statistics"], game.labels()
     buttons = game.buttons()
     assert buttons == ["Give Up", "Quit"] + [chr(c) for c in range(ord("A"), ord("Z") + 1)], buttons
-    assert game.focused() == "Quit", game.focused()
+    page.wait_until("document.activeElement && document.activeElement.textContent === 'Quit'",
+                    "Quit focused, after the window itself")
     print("the window: its caption as the page's title, its texts, and its 28 buttons named in the "
           "accessibility tree; Quit has the focus")
 
@@ -137,27 +138,99 @@ def missing_words(page):
             "the box comes before the window"
         game.key("Enter")
         assert game.wait_for_window() == "Lexivor - Word No. ", "the window opens after the box"
-        assert game.focused() == "Give Up", game.focused()
+        page.wait_until("document.activeElement && document.activeElement.textContent === 'Give Up'",
+                        "Give Up focused")
         errors = page.errors(allowed=("words.lst",))
         assert not errors, errors
     print("without words.lst: a modal box with the full address came first, the window after it, Give Up focused")
+
+
+def pick(page, contents, suffix=".lst"):
+    """Picks a file holding these bytes in the page's own file picker, as a player would."""
+    with tempfile.NamedTemporaryFile(suffix=suffix, delete=False) as f:
+        f.write(contents)
+    root = page.send("DOM.getDocument", depth=0)["root"]["nodeId"]
+    picker = page.send("DOM.querySelector", nodeId=root, selector="#list-file")["nodeId"]
+    page.send("DOM.setFileInputFiles", nodeId=picker, files=[f.name])
+    return f.name
+
+
+def word_shown(page, expected, what):
+    page.wait_until(f"document.querySelectorAll('.lexivor-label')[0] && "
+                    f"document.querySelectorAll('.lexivor-label')[0].textContent === {expected!r}", what)
 
 
 def own_list(page, server):
     game = Game(page)
     game.start(server.url)
     game.wait_for_window()
-    with tempfile.NamedTemporaryFile(suffix=".lst", delete=False) as f:
-        f.write(b"abcdefghijklmnopqrstu\r\n")
-    root = page.send("DOM.getDocument", depth=0)["root"]["nodeId"]
-    picker = page.send("DOM.querySelector", nodeId=root, selector="#list-file")["nodeId"]
-    page.send("DOM.setFileInputFiles", nodeId=picker, files=[f.name])
-    page.wait_until("document.querySelectorAll('.lexivor-label')[0] && "
-                    "document.querySelectorAll('.lexivor-label')[0].textContent === '-'.repeat(21)",
-                    "a new game with the player's own list")
+    name = pick(page, b"abcdefghijklmnopqrstu\r\n")
+    word_shown(page, "-" * 21, "a new game with the player's own list")
     assert len(page.evaluate("document.querySelectorAll('.lexivor-form')")) == 1
-    os.remove(f.name)
     print("a word list of the player's own, picked from the page: a new game with its word")
+
+    # As a phone writes it: UTF-8 with a byte-order mark. It plays as its Windows-1252 twin.
+    for contents, how in ((b"\xef\xbb\xbfcaf\xc3\xa9\n", "UTF-8 with a byte-order mark"),
+                          (b"caf\xe9\r\n", "Windows-1252")):
+        pick(page, contents)
+        word_shown(page, "----", f"a list in {how}: four places")
+        game.key("c")
+        game.click("Give Up")
+        word_shown(page, "CAF\u00c9", f"a list in {how}: CAF\u00c9 given up")
+    assert page.evaluate("document.getElementById('list-problem').textContent") == ""
+
+    # A character that Windows-1252 lacks: the list is refused, naming its line, and the game goes on.
+    pick(page, "bee\r\nwasp\r\n\u0436\u0443\u043a\n".encode("utf-8"), suffix=".txt")
+    problem = page.wait_until("document.getElementById('list-problem').textContent", "the list refused")
+    assert "line 3" in problem and "\u0436" in problem, problem
+    assert game.labels()[0] == "CAF\u00c9", "the game in play goes on"
+    names = page.send("Accessibility.getFullAXTree")["nodes"]
+    assert any(n.get("role", {}).get("value") == "alert" for n in names), "the refusal is read out"
+    os.remove(name)
+    print("lists in UTF-8 (with a byte-order mark) and in Windows-1252 play alike; one with a character "
+          "Windows-1252 lacks is refused, naming its line, and the game goes on")
+
+
+def draws_differ(page):
+    """Each visit draws its own words: three loads of a list of 500 do not all start alike."""
+    words = "".join(f"w{chr(97 + i // 26 % 26)}{chr(97 + i % 26)}\n" for i in range(500)).encode()
+    firsts = []
+    with Server(site_with(words)) as server:
+        game = Game(page)
+        for _ in range(3):
+            game.start(server.url)
+            game.wait_for_window()
+            page.wait_until("document.activeElement && document.activeElement.textContent === 'Quit'", "Quit")
+            game.key("q")
+            game.click("Give Up")
+            firsts.append(page.wait_until("(() => { const w = document.querySelectorAll('.lexivor-label')[0]"
+                                          ".textContent; return !w.includes('-') && w; })()", "the word given up"))
+    assert len(set(firsts)) > 1, f"three visits all drew {firsts[0]} first"
+    print(f"three visits drew {', '.join(firsts)} first")
+
+
+def tab_leaves(page, server):
+    """The window is one stop in the page's Tab order: Tab goes on past its last button to the
+    page's own, and Shift+Tab comes back; inside, the desktop's rules stay."""
+    game = Game(page)
+    game.start(server.url)
+    game.wait_for_window()
+    focused = ("(() => { const a = document.activeElement; "
+               "return a && (a.closest('.lexivor-form') ? a.textContent : a.id); })()")
+    page.wait_until(f"{focused} === 'Quit'", "Quit focused")
+    game.key("Tab")
+    assert page.evaluate(focused) == "open-list", page.evaluate(focused)
+    game.key("Tab", shift=True)
+    assert page.evaluate(focused) == "Quit", page.evaluate(focused)
+    game.key("x")
+    page.wait_until("document.querySelectorAll('.lexivor-label')[1].textContent === 'Turns Left : 7'",
+                    "a letter after coming back")
+    game.key("Tab", shift=True)
+    assert page.evaluate(focused) == "Give Up", page.evaluate(focused)
+    game.key("Tab", shift=True)
+    assert not page.evaluate("!!document.activeElement.closest('.lexivor-form')"), "Shift+Tab left the window"
+    print("Tab from Quit went on to the page's own button, Shift+Tab came back to Quit; Shift+Tab from "
+          "Give Up left the window")
 
 
 def bevels_whole(page):
@@ -185,7 +258,7 @@ def bevels_whole(page):
 
 def widths(page, server):
     game = Game(page)
-    for width in (360, 640, 1024, 1920):
+    for width in (320, 360, 640, 1024, 1920):
         game.start(server.url, width, max(600, width * 3 // 4))
         game.wait_for_window()
         page.wait_until("document.fonts.status === 'loaded'", "the faces")
@@ -194,12 +267,14 @@ def widths(page, server):
         window = page.evaluate("document.querySelector('.lexivor-form').getBoundingClientRect().width")
         assert narrowest >= 24, f"a button {narrowest} CSS pixels wide at {width}"
         assert window <= width, f"a window {window} wide in a viewport {width} wide"
+        assert page.evaluate("document.documentElement.scrollWidth <= document.documentElement.clientWidth"), \
+            f"the page scrolls sideways at {width}"
         count, wrong = bevels_whole(page)
         assert count == 3 and wrong == 0, f"{wrong} pixels of the bevels' lines wrong at {width}"
         if SHOTS:
             page.screenshot(os.path.join(SHOTS, f"web-{width}.png"))
-    print("at 360, 640, 1024 and 1920 CSS pixels: every bevel whole, no button under 24 pixels, the window within "
-          "the viewport (all of it at 360)")
+    print("at 320, 360, 640, 1024 and 1920 CSS pixels: every bevel whole, no button under 24 pixels, the window "
+          "within the viewport (all of it at 320 and 360), no sideways scrolling")
 
     game.start(server.url, 640)
     game.wait_for_window()
@@ -219,6 +294,8 @@ def main():
         try:
             play(page, server)
             own_list(page, server)
+            tab_leaves(page, server)
+            draws_differ(page)
             widths(page, server)
             errors = page.errors()
             assert not errors, errors

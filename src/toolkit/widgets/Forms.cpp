@@ -272,13 +272,24 @@ bool TForm::PressFocusedKey(TShiftState Shift)
 }
 
 // Tab and Shift+Tab walk the buttons that Tab stops at, in their tab order; Ctrl+Tab does nothing.
+// Where the platform lets Tab leave the window, the walk does not wrap: past either end the key is
+// not the window's, and the focus goes on to what surrounds it.
 bool TForm::TabKey(TShiftState Shift)
 {
     if (Shift.Alt) {
         return false;
     }
     if (!Shift.Ctrl) {
-        if (TButton* next = NextUsable(TabStops(), dynamic_cast<TButton*>(m_activeControl), !Shift.Shift)) {
+        const std::vector<TButton*> stops = TabStops();
+        auto* focused = dynamic_cast<TButton*>(m_activeControl);
+        TButton* next = NextUsable(stops, focused, !Shift.Shift);
+        const auto place = [&stops](const TButton* button) { return std::find(stops.begin(), stops.end(), button); };
+        const bool wraps = next && place(focused) != stops.end() &&
+                           (Shift.Shift ? place(next) >= place(focused) : place(next) <= place(focused));
+        if (wraps && WidgetSet::TabLeavesWindow()) {
+            return false;
+        }
+        if (next) {
             next->SetFocus();
         }
     }
@@ -322,16 +333,23 @@ int TScreen::Width() const
 {
     const int reported = WidgetSet::ScreenWidth();
     const int width = reported > 0 ? reported : DesignedWidth;
-    const int least = WidgetSet::LeastTargetSize();
     const TForm* main = Application ? Application->MainForm() : nullptr;
-    if (least == 0 || !main || main->DesignedClientWidth() <= 0) {
+    if (!main || main->DesignedClientWidth() <= 0) {
         return width;
     }
+    // The width at which the main window fills all the room it has.
+    const int available = WidgetSet::AvailableWidth();
+    const int room = available > 0 ? available : width;
+    const int filled = room * DesignedWidth / main->DesignedClientWidth();
+    if (available > 0 && ScaleValue(main->DesignedClientWidth(), width, DesignedWidth) > available) {
+        return filled;
+    }
+    const int least = WidgetSet::LeastTargetSize();
     const int narrowest = main->NarrowestDesignedButton();
-    if (narrowest == 0 || ScaleValue(narrowest, width, DesignedWidth) >= least) {
+    if (least == 0 || narrowest == 0 || ScaleValue(narrowest, width, DesignedWidth) >= least) {
         return width;
     }
-    return width * DesignedWidth / main->DesignedClientWidth();
+    return filled;
 }
 
 int TScreen::PixelsPerInch() const

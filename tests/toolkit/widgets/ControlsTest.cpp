@@ -6,6 +6,7 @@
 
 #include "toolkit/widgets/Controls.h"
 #include "toolkit/widgets/Forms.h"
+#include "toolkit/widgets/WidgetSet.h"
 
 #include <cmath>
 
@@ -195,8 +196,14 @@ TEST_F(ControlsTest, TabFollowsTheTabOrderNotTheOrderMade)
     EXPECT_EQ(Driver::Focus(m_form), first) << "the first tab stop has the focus";
     Driver::Type(TKey::Tab);
     EXPECT_EQ(Driver::Focus(m_form), second);
+    const Driver::TKeySpy spy(m_form, TKey::Tab);
     Driver::Type(TKey::Tab);
-    EXPECT_EQ(Driver::Focus(m_form), first) << "Tab wraps, past the button it does not stop at";
+    if (WidgetSet::TabLeavesWindow()) {
+        EXPECT_TRUE(spy.Seen()) << "Tab past the last stop goes on to the page";
+    } else {
+        EXPECT_FALSE(spy.Seen());
+        EXPECT_EQ(Driver::Focus(m_form), first) << "Tab wraps, past the button it does not stop at";
+    }
 }
 
 } // namespace

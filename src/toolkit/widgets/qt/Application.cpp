@@ -197,6 +197,16 @@ int LeastTargetSize()
     return 0;
 }
 
+int AvailableWidth()
+{
+    return 0;
+}
+
+bool TabLeavesWindow()
+{
+    return false;
+}
+
 // The title is Windows' task-bar text; a Linux desktop shows the desktop entry's name instead.
 void SetIdentity(const std::string& Name, const std::string& DesktopId, const std::string& Version, const std::string&)
 {

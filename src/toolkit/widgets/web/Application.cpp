@@ -33,8 +33,9 @@ EM_JS(char*, LexivorWebLowerTail, (const char* text), {
     return copy;
 });
 
-EM_JS(int, LexivorWebViewportWidth, (), {
-    return document.documentElement.clientWidth;
+EM_JS(int, LexivorWebViewportWidth, (int zoomed), {
+    const width = document.documentElement.clientWidth;
+    return zoomed ? width : Math.round(width * (window.devicePixelRatio || 1) / Module.lexivor.ratio);
 });
 
 EM_JS(void, LexivorWebEnded, (int form), {
@@ -139,10 +140,16 @@ void ShowError(const std::string& Title, const std::string& Text, TForm*)
     Web::ShowBox(Title, Text);
 }
 
-// The page's viewport, in CSS pixels, is the screen.
+// The page's viewport is the screen, in the CSS pixels of the zoom the page started with: zooming
+// in enlarges the window as it enlarges any page, until it fills the viewport.
 int ScreenWidth()
 {
-    return LexivorWebViewportWidth();
+    return LexivorWebViewportWidth(false);
+}
+
+int AvailableWidth()
+{
+    return LexivorWebViewportWidth(true);
 }
 
 // A CSS pixel is a 96th of an inch, whatever the device.
@@ -155,6 +162,12 @@ int ScreenPixelsPerInch()
 int LeastTargetSize()
 {
     return 24;
+}
+
+// The window is one stop in the page's Tab order: the keyboard can always leave it (WCAG 2.1.2).
+bool TabLeavesWindow()
+{
+    return true;
 }
 
 // The page names the game and carries its icon and face.

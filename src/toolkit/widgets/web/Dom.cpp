@@ -19,7 +19,9 @@
 // LexivorWebReport below.
 // clang-format off
 EM_JS(void, LexivorWebStart, (), {
-    const L = Module.lexivor = { nodes: {}, next: 1, main: 0, listeners: [] };
+    /* The ratio of device pixels to CSS pixels the page started with: a later change is the
+       player's zoom (or a screen of another density), which enlarges the window as any page. */
+    const L = Module.lexivor = { nodes: {}, next: 1, main: 0, listeners: [], ratio: window.devicePixelRatio || 1 };
     /* A style sheet made by script, which a page that forbids inline styles still takes. */
     const style = new CSSStyleSheet();
     style.replaceSync(`
@@ -58,6 +60,7 @@ EM_JS(void, LexivorWebStart, (), {
     };
     /* Ends this module's part in the page, so that another game can start in it. */
     L.stop = () => {
+        L.settle();
         for (const entry of L.listeners) entry[0].removeEventListener(entry[1], entry[2], entry[3]);
         for (const id in L.nodes) L.nodes[id].remove();
         document.adoptedStyleSheets = document.adoptedStyleSheets.filter((sheet) => sheet !== style);
@@ -130,7 +133,15 @@ EM_JS(void, LexivorWebStart, (), {
             e.stopPropagation();
         }
     }, true);
-    L.listen(window, "focus", () => { if (L.main) L.report(3, L.main, 0, 0, 0, 0); });
+    /* Whatever gives the focus before a pending activation does, wins. */
+    L.settle = () => {
+        clearTimeout(L.activating);
+        L.activating = 0;
+    };
+    L.listen(window, "focus", () => {
+        L.settle();
+        if (L.main) L.report(3, L.main, 0, 0, 0, 0);
+    });
     let resizing = false;
     L.listen(window, "resize", () => {
         if (resizing) return;
@@ -157,7 +168,9 @@ EM_JS(int, LexivorWebMake, (int kind, int form), {
         node = document.createElement("div");
         node.className = "lexivor-form lexivor-hidden";
         node.tabIndex = -1;
-        node.setAttribute("role", "group");
+        /* An application to screen readers: once in their focus mode, the player stays in it for the
+           whole game, and every key reaches the window. */
+        node.setAttribute("role", "application");
         for (let i = 0; i < 2; ++i) {
             const spoken = document.createElement("div");
             spoken.className = "lexivor-spoken";
@@ -244,9 +257,23 @@ EM_JS(void, LexivorWebSetState, (int id, int what, int on), {
     else if (what === 2) node.classList.toggle("centred", !!on);
     else if (what === 3) node.tabIndex = on ? 0 : -1;
     else if (what === 4) {
+        /* A window that becomes the main one takes the focus itself first, and only a moment later
+           gives it to its button: a screen reader that sees an application focused switches to its
+           focus mode by itself, and stays in it for the buttons inside. */
         const L = Module.lexivor;
-        if (on) L.main = id;
-        if (on && document.hasFocus()) L.report(3, id, 0, 0, 0, 0);
+        const first = L.main !== id;
+        L.settle();
+        L.main = id;
+        if (!document.hasFocus()) return;
+        if (!first) {
+            L.report(3, id, 0, 0, 0, 0);
+            return;
+        }
+        node.focus({ preventScroll: true });
+        L.activating = setTimeout(() => {
+            L.activating = 0;
+            if (L.main === id) L.report(3, id, 0, 0, 0, 0);
+        }, 150);
     }
 });
 
@@ -272,6 +299,7 @@ EM_JS(void, LexivorWebAnnounce, (int id, const char* text), {
 });
 
 EM_JS(void, LexivorWebFocus, (int id), {
+    Module.lexivor.settle();
     Module.lexivor.nodes[id].focus({ preventScroll: true });
 });
 

@@ -1,0 +1,57 @@
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Orca, the screen reader, at its default settings, in the same D-Bus session as the accessibility
+bus and the program it reads: it writes every phrase it would speak to its debug log, which a test
+reads as a blind player hears it."""
+import os
+import subprocess
+
+from xsession import wait_for
+
+
+# Orca writes its debug log through a block buffer, so a phrase can sit unwritten for seconds; run
+# it with that one file opened line by line, to be read as it speaks.
+LINE_BUFFERED_ORCA = """
+import builtins, runpy, sys
+log, plain_open = sys.argv[1], builtins.open
+def line_buffered(file, mode="r", buffering=-1, *rest, **named):
+    return plain_open(file, mode, 1 if file == log else buffering, *rest, **named)
+builtins.open = line_buffered
+sys.argv = ["orca"] + sys.argv[2:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
+class Orca:
+    def __init__(self, x, folder):
+        self.log = os.path.join(folder, "orca.log")
+        os.makedirs(os.path.join(folder, "prefs"))
+        self.process = subprocess.Popen(
+            ["/usr/bin/python3", "-c", LINE_BUFFERED_ORCA, self.log,
+             "--replace", "-u", os.path.join(folder, "prefs"), f"--debug-file={self.log}"],
+            env=x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.read = 0
+        self.hear("Screen reader on.")
+
+    def spoken(self):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, errors="replace") as f:
+            return [line.split("SPEECH OUTPUT: ", 1)[1] for line in f if "SPEECH OUTPUT: " in line]
+
+    def hear(self, phrase, seconds=20):
+        """Waits for the phrase among what was spoken since the last phrase heard."""
+        def heard():
+            said = self.spoken()
+            return next((i + 1 for i in range(self.read, len(said)) if phrase in said[i]), None)
+        self.read = wait_for(heard, f"{phrase!r} spoken", seconds, last=lambda: f"heard {self.spoken()[self.read:]}")
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
