@@ -9,7 +9,8 @@
 #   scripts/deps.sh play   compiler, Qt 6 and the word's face (the window's is built in)
 #   scripts/deps.sh test   all of the above plus test, benchmark, packaging and X server tools,
 #                          and what the Windows and web editions are built and tested with
-#                          (Chromium, driven over its DevTools protocol, for the web)
+#                          (Chromium, driven over its DevTools protocol, and Firefox ESR, over
+#                          WebDriver BiDi, for the web)
 #   scripts/deps.sh windows  the Windows edition: MinGW-w64, GoogleTest's sources, NSIS, and wine
 #                          with an X server to test it in
 #   scripts/deps.sh web    the web edition: emscripten, and the word's face in the SIL's licence
@@ -42,7 +43,7 @@ release=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-d
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;
-    test) wanted=("${play[@]}" "${test[@]}" "${windows[@]}" "${web[@]}" chromium python3-websocket) ;;
+    test) wanted=("${play[@]}" "${test[@]}" "${windows[@]}" "${web[@]}" chromium firefox-esr python3-websocket) ;;
     shot) wanted=("${play[@]}" "${test[@]}" imagemagick) ;;
     windows) wanted=("${windows[@]}") ;;
     web) wanted=("${web[@]}") ;;

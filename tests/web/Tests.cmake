@@ -44,3 +44,7 @@ set_tests_properties(web.e2e PROPERTIES TIMEOUT 600 ENVIRONMENT "PYTHONDONTWRITE
 add_test(NAME web.headed COMMAND dbus-run-session -- /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/headed.py
     ${PROJECT_BINARY_DIR}/site)
 set_tests_properties(web.headed PROPERTIES TIMEOUT 600 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+
+# In Debian's Firefox ESR too, over WebDriver BiDi.
+add_test(NAME web.firefox COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/firefox.py ${PROJECT_BINARY_DIR}/site)
+set_tests_properties(web.firefox PROPERTIES TIMEOUT 300 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
