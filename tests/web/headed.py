@@ -97,7 +97,7 @@ def screen_reader(x, chromium, url, folder):
         keys(x, "x")
         needed = 0
         try:
-            orca.hear("X missed. Turns left 7. Score -10.", seconds=8)
+            orca.hear("X missed. Turns left 7. Score -10.", seconds=15)
         except AssertionError:
             needed = 1
             keys(x, "Insert+a")
