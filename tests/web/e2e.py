@@ -78,8 +78,26 @@ class Game:
                 and n.get("name", {}).get("value") not in ("Open a word list of your own", "New game")]
 
     def spoken(self):
-        return self.page.evaluate("Array.from(document.querySelectorAll('.lexivor-spoken'))"
-                                  ".map((r) => r.textContent).join('')")
+        """What the polite live regions hold, as the accessibility tree gives it to screen readers."""
+        nodes = {n["nodeId"]: n for n in self.page.send("Accessibility.getFullAXTree")["nodes"]}
+
+        def polite(node):
+            return not node.get("ignored") and any(p["name"] == "live" and p["value"]["value"] == "polite"
+                                                   for p in node.get("properties", []))
+
+        def text(node):
+            if node.get("ignored"):
+                return ""
+            if node.get("role", {}).get("value") == "StaticText":
+                return node["name"]["value"]
+            return "".join(text(nodes[child]) for child in node.get("childIds", []) if child in nodes)
+        return "".join(text(n) for n in nodes.values() if polite(n))
+
+    def disabled(self, text):
+        """Whether the page's own button with that text is disabled, as a browser and a screen
+        reader see it."""
+        return self.page.evaluate(f"Array.from(document.querySelectorAll('.lexivor-form button'))"
+                                  f".find((b) => b.textContent === {text!r}).disabled")
 
     def focused(self):
         return self.page.evaluate("document.activeElement && document.activeElement.textContent")
@@ -100,10 +118,12 @@ def play(page, server):
     game.key("c")
     page.wait_until("document.querySelectorAll('.lexivor-label')[0].textContent === 'C--'", "C revealed by a key")
     assert game.spoken() == "C, blank, blank. Turns left 8. Score 5.", game.spoken()
+    assert game.disabled("C") and not game.disabled("X")
     game.click("X")
     page.wait_until("document.querySelectorAll('.lexivor-label')[1].textContent === 'Turns Left : 7'", "X missed")
     assert game.labels()[1:3] == ["Turns Left : 7", "Score : -5"], game.labels()
     assert game.spoken() == "X missed. Turns left 7. Score -5.", game.spoken()
+    assert game.disabled("X")
     game.key("a", shift=True)
     game.click("B")
     page.wait_until("document.querySelectorAll('.lexivor-label')[0].textContent === 'CAB'", "the word solved")
@@ -122,6 +142,45 @@ def play(page, server):
                     "the game ended")
     assert game.focused() == "New game", game.focused()
     print("Next, then Esc: the window went, and the page offers a new game")
+
+
+# Keys as a browser reports them: (what, key, code, virtual key, modifiers, the pattern after it).
+# DevTools' modifiers: 1 Alt, 2 Ctrl, 4 Meta (Cmd), 8 Shift.
+KEY_CASES = [
+    ("Cmd+C is the browser's", "c", "KeyC", 67, 4, "-----"),
+    ("Ctrl+C is the browser's", "c", "KeyC", 67, 2, "-----"),
+    ("the key that types \u0438 on a Cyrillic layout is B", "\u0438", "KeyB", 66, 0, "-B---"),
+    ("the key that types \u00e4 on a German layout stays its own", "\u00e4", "Quote", 222, 0, "-B---"),
+    ("Alt with the key that types y on a German layout guesses Y", "y", "KeyZ", 89, 1, "-B--Y"),
+]
+
+
+def keys_by_layout(page, server):
+    """A letter key guesses by its character when that is a Latin letter, else by the key's place;
+    Ctrl and Cmd with a letter are the browser's shortcuts."""
+    with Server(site_with(b"abcdy\n")) as own:
+        game = Game(page)
+        game.start(own.url)
+        game.wait_for_window()
+        for what, key, code, virtual, modifiers, pattern in KEY_CASES:
+            page.key(key, code, virtual, modifiers, text=None if modifiers & 6 else key)
+            shown = game.labels()[0]
+            assert shown == pattern, f"{what}: {shown}"
+    print("keys: " + "; ".join(case[0] for case in KEY_CASES))
+
+
+def mnemonic_word(page):
+    """A word shows "&&" as one "&" and underlines the letter after a single "&", as a caption."""
+    with Server(site_with(b"r&&d&x\n")) as own:
+        game = Game(page)
+        game.start(own.url)
+        game.wait_for_window()
+        game.key("q")
+        game.click("Give Up")
+        word_shown(page, "R&DX", "the word given up")
+        underlined = page.evaluate("document.querySelectorAll('.lexivor-label')[0].querySelector('u').textContent")
+        assert underlined == "X", underlined
+    print("r&&d&x given up shows R&DX, X underlined")
 
 
 def missing_words(page):
@@ -167,7 +226,13 @@ def own_list(page, server):
     name = pick(page, b"abcdefghijklmnopqrstu\r\n")
     word_shown(page, "-" * 21, "a new game with the player's own list")
     assert len(page.evaluate("document.querySelectorAll('.lexivor-form')")) == 1
-    print("a word list of the player's own, picked from the page: a new game with its word")
+    game.key("a")
+    word_shown(page, "A" + "-" * 20, "A played")
+    page.send("DOM.setFileInputFiles", nodeId=page.send("DOM.querySelector", selector="#list-file", nodeId=page.send(
+        "DOM.getDocument", depth=0)["root"]["nodeId"])["nodeId"], files=[name])
+    word_shown(page, "-" * 21, "a new game with the same file picked again")
+    print("a word list of the player's own, picked from the page: a new game with its word, and another when "
+          "the same file is picked again")
 
     # As a phone writes it: UTF-8 with a byte-order mark. It plays as its Windows-1252 twin.
     for contents, how in ((b"\xef\xbb\xbfcaf\xc3\xa9\n", "UTF-8 with a byte-order mark"),
@@ -278,10 +343,12 @@ def widths(page, server):
 
     game.start(server.url, 640)
     game.wait_for_window()
-    page.viewport(1024, 768)
-    page.wait_until("document.querySelector('.lexivor-form').getBoundingClientRect().width === 488",
-                    "the window scaled again for a wider viewport")
-    print("the viewport widened from 640 to 1024: the window took the same share of it again")
+    for width, window in ((1024, 488), (800, 381), (640, 305)):
+        page.viewport(width, 768)
+        page.wait_until(f"document.querySelector('.lexivor-form').getBoundingClientRect().width === {window}",
+                        f"the window scaled again for a viewport {width} wide")
+    print("the viewport went from 640 to 1024, 800 and back to 640: each time the window took the same share "
+          "of it again")
 
 
 def main():
@@ -295,6 +362,8 @@ def main():
             play(page, server)
             own_list(page, server)
             tab_leaves(page, server)
+            keys_by_layout(page, server)
+            mnemonic_word(page)
             draws_differ(page)
             widths(page, server)
             errors = page.errors()
