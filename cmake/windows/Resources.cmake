@@ -28,3 +28,12 @@ function(lexivor_windows_resources target)
         OBJECT_DEPENDS "${LEXIVOR_FONT};${LEXIVOR_ICON};${LEXIVOR_MANIFEST}")
     add_dependencies(${target} lexivor_windows_font)
 endfunction()
+
+# The header of a program built on the class library names the load configuration that the library
+# defines, which GNU ld leaves out (see src/toolkit/base/win32/System.cpp).
+function(lexivor_windows_load_configuration target)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/windows/load-config.py $<TARGET_FILE:${target}>
+            ${CMAKE_NM}
+        VERBATIM)
+endfunction()

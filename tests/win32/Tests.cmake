@@ -7,6 +7,15 @@
 # share a wine prefix and take turns in it.
 lexivor_windows_resources(lexivor_base_tests)
 lexivor_windows_resources(lexivor_widget_tests)
+lexivor_windows_load_configuration(lexivor_base_tests)
+lexivor_windows_load_configuration(lexivor_widget_tests)
+# A DLL of the base tests' own, beside them, which the rule that DLLs come from System32 alone must
+# keep them from finding by its bare name.
+add_library(lexivor_beside_dll SHARED win32/PlantedDll.cpp)
+set_target_properties(lexivor_beside_dll PROPERTIES OUTPUT_NAME lexivor-beside PREFIX ""
+    RUNTIME_OUTPUT_DIRECTORY $<TARGET_FILE_DIR:lexivor_base_tests>)
+target_link_options(lexivor_beside_dll PRIVATE -static)
+add_dependencies(lexivor_base_tests lexivor_beside_dll)
 target_link_libraries(lexivor_widget_tests PRIVATE comctl32)
 
 function(lexivor_wine_test name screen dpi)

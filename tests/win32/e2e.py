@@ -17,6 +17,7 @@ name, shows that it would be found).
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -68,11 +69,11 @@ def texts(window, kind):
 class Game:
     """The game started from its folder, with a working folder elsewhere."""
 
-    def __init__(self, folder, name="Lexivor.exe", env=None):
+    def __init__(self, folder, name="Lexivor.exe", env=None, stderr=subprocess.DEVNULL):
         self.folder = folder
         self.process = subprocess.Popen(["wine", os.path.join(folder, name)], cwd=tempfile.gettempdir(),
                                         env=env or ENV,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        stdout=subprocess.DEVNULL, stderr=stderr)
 
     def window(self, caption="^Lexivor - Word No"):
         """Waits for a window with that caption to be on screen, and gives its X window. The
@@ -188,34 +189,78 @@ def folder_the_code_page_cannot_spell(folder, work):
     print("from a folder named with a letter outside Windows-1252: the words were found")
 
 
+def loaded_dlls(trace):
+    """The DLLs wine's loader trace (WINEDEBUG=+loaddll) says the game's own process loaded, with where
+    each came from, in the order loaded."""
+    loaded = [re.match(r'([0-9a-f]+):trace:loaddll:\w+ Loaded L"(.*)" at \w+: (\w+)', line)
+              for line in trace.splitlines()]
+    loaded = [match for match in loaded if match]
+    game = next(m.group(1) for m in loaded if m.group(2).endswith("\\Lexivor.exe"))
+    return [m.group(2).replace("\\\\", "\\") for m in loaded if m.group(1) == game]
+
+
+# What the game loads from its start to its first guess, besides what every Windows program loads
+# from System32 alone (KnownDLLs, and wine's own): by its own LoadLibraryExW with System32 only
+# (uiautomationcore, after a guess), as the common controls of version 6 from the side-by-side
+# store (comctl32), or through Windows' own DLLs, which take the rule from the header's load
+# configuration (DependentLoadFlags, Windows 10 1607 and later). Wine 8 honours the first two and
+# these of the third, so a copy of each left beside the game, wine told to try such copies first,
+# must never run.
+PLANTED_NAMES = ["uiautomationcore", "comctl32", "oleacc", "bcrypt", "crypt32", "rsaenh"]
+# Wine does not read DependentLoadFlags, and runs a copy of these left beside the game where Windows
+# would not: tests/win32/hardening.py checks the header field instead.
+WINE_IGNORES_THE_RULE = ["version", "uxtheme", "msimg32"]
+
+
 def planted_dll(folder):
-    """A DLL planted beside the game is never loaded, not even when the game loads one of that name
-    while it runs (after a guess, for screen readers)."""
+    """A DLL planted beside the game is never loaded, whichever of the game's DLLs it is named after,
+    even one the game loads while it runs (after a guess, for screen readers); every DLL the game
+    loads from its start to its first guess comes from Windows' own folders."""
     dll, loader = PLANTED
-    shutil.copy(dll, folder)
     shutil.copy(loader, folder)
     marker = os.path.join(folder, "planted-dll-ran")
-    planted = dict(ENV, WINEDLLOVERRIDES=ENV.get("WINEDLLOVERRIDES", "") + ";uiautomationcore=n,b")
+    with open(os.path.join(folder, "words.lst"), "wb") as f:
+        f.write(b"cab\r\n")
     try:
-        subprocess.run(["wine", os.path.join(folder, os.path.basename(loader))], env=planted, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        shutil.copy(dll, os.path.join(folder, "uiautomationcore.dll"))
+        subprocess.run(["wine", os.path.join(folder, os.path.basename(loader))],
+                       env=dict(ENV, WINEDLLOVERRIDES=ENV.get("WINEDLLOVERRIDES", "") + ";uiautomationcore=n,b"),
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         assert os.path.exists(marker), "the planted DLL is not found by its bare name: this test could not fail"
         os.remove(marker)
-        with open(os.path.join(folder, "words.lst"), "wb") as f:
-            f.write(b"cab\r\n")
-        game = Game(folder, env=planted)
-        window = game.window()
-        game.keys(window, "c")
-        wait_for(lambda: "C--" in texts(shown("TForm"), "Static"), "the C revealed",
-                 last=lambda: texts(shown("TForm"), "Static"))
-        game.keys(window, "Escape")
-        assert game.exit_code() == 0
-        assert not os.path.exists(marker), "the game ran the DLL planted in its folder"
+        os.remove(os.path.join(folder, "uiautomationcore.dll"))
+        dlls = []
+        for name in PLANTED_NAMES:
+            shutil.copy(dll, os.path.join(folder, name + ".dll"))
+            planted = dict(ENV, WINEDLLOVERRIDES=ENV.get("WINEDLLOVERRIDES", "") + f";{name}=n,b",
+                           WINEDEBUG="+loaddll")
+            with tempfile.TemporaryFile("w+") as trace:
+                game = Game(folder, env=planted, stderr=trace)
+                window = game.window()
+                game.keys(window, "c")
+                wait_for(lambda: "C--" in texts(shown("TForm"), "Static"), "the C revealed",
+                         last=lambda: texts(shown("TForm"), "Static"))
+                game.keys(window, "Escape")
+                assert game.exit_code() == 0
+                trace.seek(0)
+                dlls = dlls or loaded_dlls(trace.read())
+            os.remove(os.path.join(folder, name + ".dll"))
+            assert not os.path.exists(marker), f"the game ran the {name}.dll planted in its folder"
+        # The common controls of version 6 come from the side-by-side store, as the manifest asks.
+        elsewhere = [dll for dll in dlls if not dll.lower().startswith(("c:\\windows\\system32\\",
+                                                                        "c:\\windows\\winsxs\\"))
+                     and not dll.endswith("\\Lexivor.exe")]
+        assert not elsewhere, f"DLLs from outside Windows' own folders: {elsewhere}"
+        print("the DLLs the game loaded from its start to its first guess, all from System32 (and the common "
+              "controls from the side-by-side store): " +
+              " ".join(dll.rsplit("\\", 1)[1] for dll in dlls if not dll.endswith("\\Lexivor.exe")))
     finally:
-        for name in (os.path.basename(dll), os.path.basename(loader), "planted-dll-ran"):
+        for name in [os.path.basename(loader), "planted-dll-ran"] + [n + ".dll" for n in PLANTED_NAMES]:
             if os.path.exists(os.path.join(folder, name)):
                 os.remove(os.path.join(folder, name))
-    print("a DLL planted in the game's folder, found there by its bare name, was not loaded by the game")
+    print(f"a DLL planted in the game's folder, found there by its bare name, was not loaded by the game, named "
+          f"after any of {', '.join(PLANTED_NAMES)}; wine ignores the rule for {', '.join(WINE_IGNORES_THE_RULE)}, "
+          "which the header's load configuration asks of Windows")
 
 
 # The README's way to uninstall silently and wait until it is done: Uninstall.exe /S alone hands the

@@ -7,6 +7,8 @@
 #include "toolkit/base/Exceptions.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -28,6 +30,25 @@ __attribute__((constructor(101))) static void LoadSystemDllsOnly()
 {
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
+
+// The same rule for the DLLs that Windows' own DLLs load as the program starts, before any code of
+// ours runs (uxtheme and msimg32 for the common controls, say): Windows 10 1607 and later read it
+// from the program's load configuration. Laid out here as Windows reads it, up to the fields every
+// version knows; cmake/windows/load-config.py enters it in the header after linking.
+struct TLoadConfiguration {
+    std::uint32_t Size, TimeDateStamp;
+    std::uint16_t MajorVersion, MinorVersion;
+    std::uint32_t GlobalFlagsClear, GlobalFlagsSet, CriticalSectionDefaultTimeout;
+    std::uint64_t DeCommitFreeBlockThreshold, DeCommitTotalFreeThreshold, LockPrefixTable, MaximumAllocationSize,
+        VirtualMemoryThreshold, ProcessAffinityMask;
+    std::uint32_t ProcessHeapFlags;
+    std::uint16_t CSDVersion, DependentLoadFlags;
+    std::uint64_t EditList, SecurityCookie, SEHandlerTable, SEHandlerCount;
+};
+static_assert(offsetof(TLoadConfiguration, DependentLoadFlags) == 78 && sizeof(TLoadConfiguration) == 112);
+
+extern "C" [[gnu::used]] const TLoadConfiguration _load_config_used = {
+    sizeof(TLoadConfiguration), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, LOAD_LIBRARY_SEARCH_SYSTEM32, 0, 0, 0, 0};
 
 namespace System {
 

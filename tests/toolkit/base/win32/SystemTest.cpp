@@ -89,4 +89,21 @@ TEST(StringList, RefusesWritersWhileOpenAndClosesBeforeLoadReturns)
     EXPECT_EQ(Contents(list), (Lines{"cat", "dog"}));
 }
 
+// From the start, a DLL loaded by its bare name comes from System32 alone, never from the
+// program's folder, where anybody who can write there may have left one: one of the test's own,
+// beside it, is not found by name, though it loads by its full path.
+TEST(System, LoadsDllsByNameFromSystem32Only)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+    const std::wstring beside = path.substr(0, path.find_last_of(L'\\') + 1) + L"lexivor-beside.dll";
+    ASSERT_NE(GetFileAttributesW(beside.c_str()), INVALID_FILE_ATTRIBUTES) << "the test's own DLL is missing";
+    EXPECT_EQ(LoadLibraryW(L"lexivor-beside.dll"), nullptr) << "found beside the program by its bare name";
+    const HMODULE byPath = LoadLibraryW(beside.c_str());
+    EXPECT_NE(byPath, nullptr) << "the test's own DLL cannot be loaded at all: this test could not fail";
+    if (byPath) {
+        FreeLibrary(byPath);
+    }
+}
+
 } // namespace
