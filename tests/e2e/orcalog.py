@@ -42,11 +42,26 @@ class Orca:
             return [line.split("SPEECH OUTPUT: ", 1)[1] for line in f if "SPEECH OUTPUT: " in line]
 
     def hear(self, phrase, seconds=20):
-        """Waits for the phrase among what was spoken since the last phrase heard."""
+        """Waits for the phrase, or for any of a tuple of phrases, among what was spoken since the last
+        phrase heard."""
+        phrases = phrase if isinstance(phrase, tuple) else (phrase,)
+
         def heard():
             said = self.spoken()
-            return next((i + 1 for i in range(self.read, len(said)) if phrase in said[i]), None)
+            return next((i + 1 for i in range(self.read, len(said)) if any(p in said[i] for p in phrases)), None)
         self.read = wait_for(heard, f"{phrase!r} spoken", seconds, last=lambda: f"heard {self.spoken()[self.read:]}")
+
+    def settle(self, quiet=3, seconds=60):
+        """Waits until Orca has said nothing new for quiet seconds: it has taken in what changed."""
+        import time
+        end = time.monotonic() + seconds
+        count, since = len(self.spoken()), time.monotonic()
+        while time.monotonic() - since < quiet:
+            if time.monotonic() > end:
+                raise AssertionError(f"Orca never fell quiet; it said {self.spoken()[count:]}")
+            time.sleep(0.2)
+            if len(self.spoken()) != count:
+                count, since = len(self.spoken()), time.monotonic()
 
     def stop(self):
         self.process.terminate()

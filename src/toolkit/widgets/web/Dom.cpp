@@ -131,8 +131,20 @@ EM_JS(void, LexivorWebStart, (), {
         if (key && L.report(2, L.main, key, e.shiftKey, e.ctrlKey || e.metaKey, e.altKey)) {
             e.preventDefault();
             e.stopPropagation();
+            L.hinted();
         }
     }, true);
+    /* What the page says of the window's keys (an element "lexivor-keys", if it has one) is read
+       with whatever gets the focus in the window, until a key first reaches the window: a screen
+       reader that keeps the keys for itself says then how to pass them on. */
+    L.hint = document.getElementById("lexivor-keys") ? "lexivor-keys" : "";
+    L.hintTo = (node) => { if (L.hint) node.setAttribute("aria-describedby", L.hint); };
+    L.hinted = () => {
+        if (!L.hint) return;
+        for (const id in L.nodes) if (L.nodes[id].getAttribute("aria-describedby") === L.hint)
+            L.nodes[id].removeAttribute("aria-describedby");
+        L.hint = "";
+    };
     /* Whatever gives the focus before a pending activation does, wins. */
     L.settle = () => {
         clearTimeout(L.activating);
@@ -269,6 +281,7 @@ EM_JS(void, LexivorWebSetState, (int id, int what, int on), {
             L.report(3, id, 0, 0, 0, 0);
             return;
         }
+        L.hintTo(node);
         node.focus({ preventScroll: true });
         L.activating = setTimeout(() => {
             L.activating = 0;
@@ -300,6 +313,7 @@ EM_JS(void, LexivorWebAnnounce, (int id, const char* text), {
 
 EM_JS(void, LexivorWebFocus, (int id), {
     Module.lexivor.settle();
+    Module.lexivor.hintTo(Module.lexivor.nodes[id]);
     Module.lexivor.nodes[id].focus({ preventScroll: true });
 });
 
