@@ -25,12 +25,12 @@ set -euo pipefail
 # client library, which asks the compositor who draws title bars. GoogleTest's CMake package
 # names gmock's library too, hence libgmock-dev; xauth is for xvfb-run; dpkg-dev and file make
 # the package's dependencies, and lintian judges the package; qemu-user runs the loader's tests as
-# older processors.
+# older processors; GnuPG signs a release's checksums, and gpgv checks them.
 play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libwayland-dev fonts-liberation fontconfig)
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file lintian
-      valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse qemu-user)
+      valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse qemu-user gnupg gpgv)
 # The 64-bit MinGW-w64 alone, in its posix flavour (std::thread); python3-pefile enters the load
 # configuration in the header; wine64 runs its programs.
 windows=(cmake ninja-build python3 python3-pefile g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
@@ -41,7 +41,7 @@ windows=(cmake ninja-build python3 python3-pefile g++-mingw-w64-x86-64-posix bin
 # and in fonts-liberation from 13 on.
 web=(emscripten cmake ninja-build python3 "$(if grep -q '^12\.' /etc/debian_version 2>/dev/null; then echo fonts-liberation2; else echo fonts-liberation; fi)")
 # A release builds the Windows edition and its packages, but runs nothing under wine.
-release=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis python3 python3-pefile)
+release=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis python3 python3-pefile gnupg)
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;

@@ -11,6 +11,8 @@
 #   lexivor-<version>-win64-setup.exe       the Windows edition's installer
 #   lexivor-<version>-web.zip               the web edition, a folder for any static web server
 #   SHA256SUMS                              their checksums, as sha256sum writes them
+#   SHA256SUMS.asc                          with --sign KEYID: the checksums' OpenPGP signature by
+#                                           that key of the caller's keyring (scripts/sign-release.sh)
 # Every byte comes from the commit: the same commit gives the same files whoever builds it, in
 # whatever folder, at whatever time, with whatever umask, time zone and locale. It also runs in a
 # tree unpacked from that source tarball or from `git archive`, and gives the same files there.
@@ -19,6 +21,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
+sign=""
+while [[ $# -gt 0 ]]; do
+    case $1 in
+        --sign) sign=${2:?release: --sign needs a key}; shift 2 ;;
+        *) echo "usage: $0 [--sign KEYID]" >&2; exit 2 ;;
+    esac
+done
 
 # The builder's surroundings are not the release's: the same for everyone from here on.
 umask 022
@@ -26,6 +35,9 @@ export TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8
 unset LANGUAGE CFLAGS CXXFLAGS LDFLAGS CPPFLAGS MAKEFLAGS CMAKE_GENERATOR
 
 scripts/deps.sh release
+# A key that is not there is found before the builds, not after them.
+[[ -z $sign ]] || gpg --batch --quiet --list-secret-keys "$sign" >/dev/null ||
+    { echo "release: no secret key $sign in the keyring to sign with" >&2; exit 2; }
 if ! grep -q '^12\.' /etc/debian_version 2>/dev/null; then
     echo "release: releases are made on Debian 12; built elsewhere, the files will not match its checksums" >&2
 fi
@@ -90,5 +102,6 @@ step web-package "$python" "$source/cmake/make-zip.py" "$work/web-site" "$name-w
 
 (cd "$dist" && sha256sum "$name.tar.gz" "lexivor_${version}_amd64.deb" "$name-win64.zip" "$name-win64-setup.exe" \
     "$name-web.zip" >SHA256SUMS)
+[[ -z $sign ]] || "$top/scripts/sign-release.sh" "$dist" "$sign"
 echo "== dist/"
 cat "$dist/SHA256SUMS"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A release's checksums signed as scripts/release.sh --sign signs them, with a throwaway key in a
+# keyring of the test's own, check out with gpgv and the public key alone, as a stranger checks
+# them; a changed checksum, or another key's signature, does not.
+#   tests/release/signing.sh
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+export GNUPGHOME=$work/gnupg
+finish() {
+    gpgconf --kill all 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+mkdir -m 700 "$GNUPGHOME"
+
+key() {
+    gpg --batch --quiet --passphrase '' --quick-gen-key "$1 <release@lexivor.invalid>" ed25519 sign never 2>/dev/null
+    gpg --batch --quiet --with-colons --list-keys "$1" | awk -F: '$1 == "fpr" { print $10; exit }'
+}
+signer=$(key "Lexivor test release key")
+stranger=$(key "Somebody else")
+
+mkdir "$work/dist"
+printf 'a release\n' >"$work/dist/lexivor-0.tar.gz"
+printf 'its package\n' >"$work/dist/lexivor_0_amd64.deb"
+(cd "$work/dist" && sha256sum lexivor-0.tar.gz lexivor_0_amd64.deb >SHA256SUMS)
+"$top/scripts/sign-release.sh" "$work/dist" "$signer" >/dev/null
+gpg --batch --quiet --export "$signer" >"$work/release-key.gpg"
+
+check() {
+    gpgv --keyring "$work/release-key.gpg" "$work/dist/SHA256SUMS.asc" "$work/dist/SHA256SUMS" >/dev/null 2>&1
+}
+check || { echo "FAIL: the signed checksums do not check out"; exit 1; }
+(cd "$work/dist" && sha256sum --quiet -c SHA256SUMS) || { echo "FAIL: the checksums themselves"; exit 1; }
+echo "signed by $signer: gpgv checks SHA256SUMS.asc with the public key alone"
+
+cp "$work/dist/SHA256SUMS" "$work/SHA256SUMS.signed"
+# One hexadecimal digit of the first sum changed, as a forger who swapped the tarball would.
+awk 'NR == 1 { $0 = (substr($0, 1, 1) == "0" ? "1" : "0") substr($0, 2) } 1' "$work/SHA256SUMS.signed" \
+    >"$work/dist/SHA256SUMS"
+if check; then echo "FAIL: a changed checksum still checks out"; exit 1; fi
+echo "a changed checksum fails"
+
+cp "$work/SHA256SUMS.signed" "$work/dist/SHA256SUMS"
+"$top/scripts/sign-release.sh" "$work/dist" "$stranger" >/dev/null
+if check; then echo "FAIL: another key's signature checks out"; exit 1; fi
+echo "another key's signature fails"
