@@ -7,6 +7,7 @@ bus and the program it reads: it writes every phrase it would speak to its debug
 reads as a blind player hears it."""
 import os
 import subprocess
+import time
 
 from xsession import wait_for
 
@@ -53,7 +54,6 @@ class Orca:
 
     def settle(self, quiet=3, seconds=60):
         """Waits until Orca has said nothing new for quiet seconds: it has taken in what changed."""
-        import time
         end = time.monotonic() + seconds
         count, since = len(self.spoken()), time.monotonic()
         while time.monotonic() - since < quiet:

@@ -81,31 +81,43 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-class Browser:
-    """A headless Chromium of its own, with a profile of its own that goes when it ends."""
+def end(process, seconds=10):
+    """Ends a browser, asking first."""
+    process.terminate()
+    try:
+        process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
-    def __init__(self, width=1024, height=768):
+
+class Browser:
+    """A Chromium of its own, with a profile of its own that goes when it ends: headless, or given
+    an X server's environment, in a window there (at its top left corner) with its accessibility on
+    for screen readers."""
+
+    def __init__(self, width=1024, height=768, display=None):
         self.profile = tempfile.mkdtemp(prefix="lexivor-chromium-")
         self.port = free_port()
-        flags = ["--headless=new", "--disable-gpu", "--no-first-run", "--no-default-browser-check",
+        flags = ["--disable-gpu", "--no-first-run", "--no-default-browser-check",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--disable-quic", "--disable-extensions", "--mute-audio", "--hide-scrollbars",
-                 f"--window-size={width},{height}", f"--remote-debugging-port={self.port}",
-                 f"--user-data-dir={self.profile}", "about:blank"]
+                 "--disable-quic", "--disable-extensions", "--mute-audio", f"--window-size={width},{height}",
+                 f"--remote-debugging-port={self.port}", f"--user-data-dir={self.profile}", "about:blank"]
+        if display is None:
+            flags += ["--headless=new", "--hide-scrollbars"]
+        else:
+            flags += ["--force-renderer-accessibility", "--ozone-platform=x11", "--password-store=basic",
+                      "--window-position=0,0"]
         if os.geteuid() == 0:
             flags.insert(0, "--no-sandbox")
-        self.process = subprocess.Popen(["chromium", *flags], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen(["chromium", *flags], env=display, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
 
     def __enter__(self):
         return self
 
     def __exit__(self, *_):
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end(self.process)
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def page(self):

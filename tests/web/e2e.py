@@ -204,13 +204,18 @@ def missing_words(page):
     print("without words.lst: a modal box with the full address came first, the window after it, Give Up focused")
 
 
-def pick(page, contents, suffix=".lst"):
-    """Picks a file holding these bytes in the page's own file picker, as a player would."""
-    with tempfile.NamedTemporaryFile(suffix=suffix, delete=False) as f:
-        f.write(contents)
+def choose(page, path):
+    """Picks that file in the page's own file picker, as a player would."""
     root = page.send("DOM.getDocument", depth=0)["root"]["nodeId"]
     picker = page.send("DOM.querySelector", nodeId=root, selector="#list-file")["nodeId"]
-    page.send("DOM.setFileInputFiles", nodeId=picker, files=[f.name])
+    page.send("DOM.setFileInputFiles", nodeId=picker, files=[path])
+
+
+def pick(page, contents, suffix=".lst"):
+    """Picks a new file holding these bytes, and gives its path."""
+    with tempfile.NamedTemporaryFile(suffix=suffix, delete=False) as f:
+        f.write(contents)
+    choose(page, f.name)
     return f.name
 
 
@@ -228,8 +233,7 @@ def own_list(page, server):
     assert len(page.evaluate("document.querySelectorAll('.lexivor-form')")) == 1
     game.key("a")
     word_shown(page, "A" + "-" * 20, "A played")
-    page.send("DOM.setFileInputFiles", nodeId=page.send("DOM.querySelector", selector="#list-file", nodeId=page.send(
-        "DOM.getDocument", depth=0)["root"]["nodeId"])["nodeId"], files=[name])
+    choose(page, name)
     word_shown(page, "-" * 21, "a new game with the same file picked again")
     print("a word list of the player's own, picked from the page: a new game with its word, and another when "
           "the same file is picked again")

@@ -20,7 +20,7 @@ import time
 
 import websocket
 
-from browser import PATIENCE, Server, free_port
+from browser import PATIENCE, Server, end, free_port
 
 SITE = sys.argv[1]
 
@@ -57,12 +57,7 @@ class Firefox:
         return self
 
     def __exit__(self, *_):
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end(self.process)
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def send(self, method, **params):

@@ -10,6 +10,7 @@ zooms the page with Ctrl and +. Run it inside dbus-run-session.
 
     headed.py SITE_FOLDER
 """
+import json
 import os
 import re
 import shutil
@@ -17,10 +18,11 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.request
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from browser import Page, Server, free_port  # noqa: E402
+from browser import Browser, Page, Server  # noqa: E402
 from orcalog import Orca  # noqa: E402
 from xsession import XServer, helper, wait_for  # noqa: E402
 
@@ -28,35 +30,13 @@ SITE = sys.argv[1]
 SCREEN = (1366, 768)
 
 
-class HeadedChromium:
-    """Debian's Chromium with a window on the X server, its accessibility on for screen readers;
-    the DevTools protocol only reads the page, and every key comes from xdotool."""
+class HeadedChromium(Browser):
+    """Debian's Chromium in a window on the X server, its accessibility on for screen readers; the
+    DevTools protocol only reads the page, and every key comes from xdotool."""
 
     def __init__(self, x):
+        super().__init__(*SCREEN, display=x.env)
         self.x = x
-        self.profile = tempfile.mkdtemp(prefix="lexivor-chromium-")
-        self.port = free_port()
-        flags = ["--force-renderer-accessibility", "--ozone-platform=x11", "--disable-gpu", "--no-first-run",
-                 "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--disable-quic", "--disable-extensions", "--mute-audio",
-                 "--password-store=basic", "--window-position=0,0", f"--window-size={SCREEN[0]},{SCREEN[1]}",
-                 f"--remote-debugging-port={self.port}", f"--user-data-dir={self.profile}", "about:blank"]
-        if os.geteuid() == 0:
-            flags.insert(0, "--no-sandbox")
-        self.process = subprocess.Popen(["chromium", *flags], env=x.env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-        shutil.rmtree(self.profile, ignore_errors=True)
 
     def open(self, url):
         """Opens the address as a player does, through the address bar, and gives the tab."""
@@ -66,8 +46,6 @@ class HeadedChromium:
         time.sleep(0.5)
         self.x.run("xdotool", "type", "--delay", "20", url)
         self.x.run("xdotool", "key", "Return")
-        import json
-        import urllib.request
 
         def tab():
             with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json") as answer:
@@ -173,41 +151,36 @@ def zoom(x, chromium, url):
     assert widths[200][0] >= 1.8 * base
 
 
-def main():
-    with XServer(*SCREEN) as x, tempfile.TemporaryDirectory() as folder:
-        site = os.path.join(folder, "site")
-        shutil.copytree(SITE, site)
-        with open(os.path.join(site, "words.lst"), "wb") as f:
-            f.write(b"cab\ncab\ncab\n")
-        with Server(site) as server:
-            run(x, server, folder)
-
-
 def orca_version():
     out = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
     found = re.search(r"(\d+)\.(\d+)", out)
     return (int(found.group(1)), int(found.group(2))) if found else (0, 0)
 
 
-def run(x, server, folder):
-    if True:
+def main():
+    with XServer(*SCREEN) as x, tempfile.TemporaryDirectory() as folder:
+        site = os.path.join(folder, "site")
+        shutil.copytree(SITE, site)
+        with open(os.path.join(site, "words.lst"), "wb") as f:
+            f.write(b"cab\ncab\ncab\n")
         bus = subprocess.Popen([helper("at-spi-bus-launcher"), "--launch-immediately"], env=x.env)
         try:
-            # Orca 48 (Debian 13) takes in a page as it loads only now and then here: in about half of
-            # the runs it says nothing of the page and takes no command, Orca+A included, whatever the
-            # page does. Orca 43 (Debian 12) does every time.
-            if orca_version() < (44, 0):
+            with Server(site) as server:
+                # Orca 48 (Debian 13) takes in a page as it loads only now and then here: in about half
+                # of the runs it says nothing of the page and takes no command, Orca+A included,
+                # whatever the page does. Orca 43 (Debian 12) does every time.
+                version = orca_version()
+                if version < (44, 0):
+                    with HeadedChromium(x) as chromium:
+                        screen_reader(x, chromium, server.url, folder)
+                else:
+                    print(f"Orca {version[0]}.{version[1]}: not tried here (it takes in a page as it loads only "
+                          "now and then)")
                 with HeadedChromium(x) as chromium:
-                    screen_reader(x, chromium, server.url, folder)
-            else:
-                print(f"Orca {'.'.join(map(str, orca_version()))}: not tried here (it takes in a page as it "
-                      "loads only now and then)")
-            with HeadedChromium(x) as chromium:
-                zoom(x, chromium, server.url)
+                    zoom(x, chromium, server.url)
         finally:
             bus.terminate()
             bus.wait()
-
 
 if __name__ == "__main__":
     main()
