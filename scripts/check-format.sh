@@ -14,3 +14,10 @@ if ! clang-format --dry-run --Werror "${sources[@]}"; then
     echo "Formatting drifted: run  clang-format -i \$(git ls-files '*.cpp' '*.h')" >&2
     exit 1
 fi
+
+# The page's scripts and the back end's page code are JavaScript of their own: each must parse.
+if command -v node >/dev/null; then
+    while read -r script; do
+        node --check "$script" || { echo "$script does not parse as JavaScript" >&2; exit 1; }
+    done < <(git ls-files '*.js')
+fi

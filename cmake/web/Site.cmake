@@ -28,6 +28,7 @@ set(files
     ${web}/index.html:index.html
     ${web}/page.js:page.js
     ${web}/page.css:page.css
+    ${PROJECT_SOURCE_DIR}/src/toolkit/widgets/web/Dom.css:Lexivor.css
     ${PROJECT_SOURCE_DIR}/resources/icons/scalable/org.lexivor.lexivor.svg:lexivor.svg
     ${PROJECT_SOURCE_DIR}/data/words.lst:words.lst
     ${PROJECT_SOURCE_DIR}/resources/fonts/comic-relief-latin-400-normal.woff:comic-relief-latin-400-normal.woff

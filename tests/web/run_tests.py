@@ -22,6 +22,7 @@ from browser import Browser, Server
 RUNNER = """<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><title>tests</title>
 <link rel="icon" href="data:,">
+<link rel="stylesheet" href="/web/Dom.css">
 <style>
 @font-face { font-family: "Comic Relief"; src: url("/fonts/comic-relief-latin-400-normal.woff"); }
 body { margin: 0; }
@@ -109,9 +110,11 @@ def main():
     options = parser.parse_args()
     folder, name = os.path.split(os.path.abspath(options.program))
     name = name.removesuffix(".js")
-    fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "fonts")
+    top = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    fonts = os.path.join(top, "resources", "fonts")
+    web = os.path.join(top, "src", "toolkit", "widgets", "web")
     runner = RUNNER % {"program": name, "arguments": json.dumps(options.arguments)}
-    with Server({"/program/": folder, "/fonts/": fonts}, {"/": runner}) as server, Browser() as browser:
+    with Server({"/program/": folder, "/fonts/": fonts, "/web/": web}, {"/": runner}) as server, Browser() as browser:
         page = browser.page()
         page.viewport(options.width, 768, options.ratio)
         # The page stays the one the player works in, whatever else the machine does.

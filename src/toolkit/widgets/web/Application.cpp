@@ -8,43 +8,18 @@
 #include "toolkit/widgets/WidgetSet.h"
 #include "toolkit/widgets/web/Web.h"
 
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <map>
 #include <vector>
 
-// clang-format off
-EM_JS(char*, LexivorWebModule, (), {
-    /* The module's own address: the page may say where it put it. */
-    const url = Module.lexivorModuleUrl || new URL("Lexivor.wasm", document.baseURI).href;
-    const size = lengthBytesUTF8(url) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(url, copy, size);
-    return copy;
-});
-
-EM_JS(char*, LexivorWebLowerTail, (const char* text), {
-    const letters = Array.from(UTF8ToString(text));
-    const lowered = letters.slice(0, 1).join("") + letters.slice(1).join("").toLowerCase();
-    const size = lengthBytesUTF8(lowered) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(lowered, copy, size);
-    return copy;
-});
-
-EM_JS(int, LexivorWebViewportWidth, (int zoomed), {
-    const width = document.documentElement.clientWidth;
-    return zoomed ? width : Math.round(width * (window.devicePixelRatio || 1) / Module.lexivor.ratio);
-});
-
-EM_JS(void, LexivorWebEnded, (int form), {
-    /* The window goes; the page says that the game has ended, and offers a new one. */
-    const node = Module.lexivor.nodes[form];
-    if (node) node.remove();
-    document.dispatchEvent(new CustomEvent("lexivor-ended"));
-});
-// clang-format on
+// The page's side, in Dom.js. A text it hands back is in memory taken with malloc.
+extern "C" {
+char* LexivorWebModule();
+char* LexivorWebLowerTail(const char* text);
+int LexivorWebViewportWidth(int zoomed);
+void LexivorWebEnded(int form);
+}
 
 namespace {
 
