@@ -39,7 +39,7 @@ windows=(cmake ninja-build python3 python3-pefile g++-mingw-w64-x86-64-posix bin
 # The web edition is built with Debian's emscripten (which brings clang, node and its tools); its
 # word face is Liberation Mono under the SIL Open Font License, in fonts-liberation2 on Debian 12
 # and in fonts-liberation from 13 on.
-web=(emscripten cmake ninja-build python3 "$(if grep -q '^12\.' /etc/debian_version 2>/dev/null; then echo fonts-liberation2; else echo fonts-liberation; fi)")
+web=(emscripten cmake ninja-build python3 fonttools python3-brotli "$(if grep -q '^12\.' /etc/debian_version 2>/dev/null; then echo fonts-liberation2; else echo fonts-liberation; fi)")
 # A release builds the Windows edition and its packages, but runs nothing under wine.
 release=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis python3 python3-pefile gnupg)
 

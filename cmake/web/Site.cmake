@@ -7,17 +7,25 @@
 # Lexivor.wasm), the bundled words.lst, the window's face, the word's face for systems without
 # Courier New, and the licences. scripts/web.sh zips it.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-# The word's face as Debian has it under the SIL Open Font License (fonts-liberation2 on Debian 12,
-# fonts-liberation from 13 on), wrapped as WOFF with its tables unchanged.
+# The faces, cut to the characters a word can show, as WOFF2 (resources/fonts/web-face.py): the
+# window's, and the word's for systems that have neither Courier New nor Liberation Mono. The
+# word's is Liberation Mono Bold as Debian has it (fonts-liberation2 on Debian 12, fonts-liberation
+# from 13 on), renamed "Lexivor Word" since its licence reserves its name for the font unchanged.
+# Debian's own Python, which has Debian's fonttools, whatever other Python comes first on the PATH.
 find_file(LEXIVOR_MONO_FONT LiberationMono-Bold.ttf
     PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation NO_DEFAULT_PATH
     NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(mono ${PROJECT_BINARY_DIR}/fonts/LiberationMono-Bold.woff)
-add_custom_command(OUTPUT ${mono}
-    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/resources/fonts/ttf-to-woff.py ${LEXIVOR_MONO_FONT} ${mono}
-    DEPENDS ${PROJECT_SOURCE_DIR}/resources/fonts/ttf-to-woff.py ${LEXIVOR_MONO_FONT}
+set(face_script ${PROJECT_SOURCE_DIR}/resources/fonts/web-face.py)
+set(window_face ${PROJECT_SOURCE_DIR}/resources/fonts/comic-relief-latin-400-normal.woff)
+set(mono ${PROJECT_BINARY_DIR}/fonts/lexivor-word.woff2)
+set(comic ${PROJECT_BINARY_DIR}/fonts/comic-relief.woff2)
+add_custom_command(OUTPUT ${mono} ${comic}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/fonts
+    COMMAND /usr/bin/python3 ${face_script} --family "Lexivor Word" ${LEXIVOR_MONO_FONT} ${mono}
+    COMMAND /usr/bin/python3 ${face_script} ${window_face} ${comic}
+    DEPENDS ${face_script} ${LEXIVOR_MONO_FONT} ${window_face}
     VERBATIM)
-add_custom_target(lexivor_web_fonts ALL DEPENDS ${mono})
+add_custom_target(lexivor_web_fonts ALL DEPENDS ${mono} ${comic})
 
 # The folder is made in the build too, as build/…/site, for the end-to-end test to serve.
 set(web ${PROJECT_SOURCE_DIR}/resources/web)
@@ -31,8 +39,8 @@ set(files
     ${PROJECT_SOURCE_DIR}/src/toolkit/widgets/web/Dom.css:Lexivor.css
     ${PROJECT_SOURCE_DIR}/resources/icons/scalable/org.lexivor.lexivor.svg:lexivor.svg
     ${PROJECT_SOURCE_DIR}/data/words.lst:words.lst
-    ${PROJECT_SOURCE_DIR}/resources/fonts/comic-relief-latin-400-normal.woff:comic-relief-latin-400-normal.woff
-    ${mono}:LiberationMono-Bold.woff
+    ${comic}:comic-relief.woff2
+    ${mono}:lexivor-word.woff2
     ${PROJECT_SOURCE_DIR}/LICENSE:LICENSE.txt
     ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt:OFL-1.1.txt
     ${PROJECT_SOURCE_DIR}/LICENSES/LicenseRef-SCOWL.txt:SCOWL.txt)
@@ -43,7 +51,7 @@ foreach(file ${files})
     list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_MATCH_1} ${site}/${CMAKE_MATCH_2})
     list(APPEND sources ${CMAKE_MATCH_1})
 endforeach()
-list(FILTER sources EXCLUDE REGEX "TARGET_FILE|Lexivor.wasm")
+list(FILTER sources EXCLUDE REGEX "TARGET_FILE|Lexivor.wasm|woff2")
 add_custom_target(lexivor_site ALL
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${site}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}

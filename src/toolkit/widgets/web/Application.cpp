@@ -55,7 +55,8 @@ std::string Families(const std::string& Face)
         families += ", \"" + FromGameText(substitute->second) + "\"";
     }
     const bool mono = Face.find("Courier") != std::string::npos || Face.find("Mono") != std::string::npos;
-    return families + (mono ? ", monospace" : ", sans-serif");
+    // The page may bring a word's face of its own, for systems with neither.
+    return families + (mono ? ", \"Lexivor Word\", monospace" : ", sans-serif");
 }
 
 } // namespace Web
