@@ -16,6 +16,9 @@ upper right, on a transparent background, from one design:
                                 colours, with 16, 48 and 256 beside it for the other places
                                 Windows shows an icon
   icons/scalable/...svg         the same rope as scalable strokes
+  web/icon-<N>.png              192 and 512, for the web edition's manifest, and
+  web/icon-maskable.png         512 with the rope inside the middle circle of 80 % on the window's grey, as
+                                launchers that crop icons to their own shapes take it
   windows/installer.bmp         the picture on the Windows installer's first and last pages:
                                 164 x 314, the rope at 128 on the game's own grey
 
@@ -53,6 +56,15 @@ for (x0, y0), (x1, y1) in zip(PATH, PATH[1:]):
     _along += length
 
 
+def distance(px, py):
+    """How far a point of the 32-unit square lies from the rope's centre line."""
+    best = 1e9
+    for x0, y0, dx, dy, length, _ in SEGMENTS:
+        t = max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / (length * length)))
+        best = min(best, math.hypot(px - x0 - t * dx, py - y0 - t * dy))
+    return best
+
+
 def colour_key(px, py):
     """Which of the design's colours lies at a point of the 32-unit square."""
     best, along, side = 1e9, 0.0, 0.0
@@ -82,6 +94,10 @@ def render(size, grid=None):
     for y in range(size):
         row = []
         for x in range(size):
+            # A pixel whose centre lies further out than the outline by half its diagonal is clear.
+            if distance((x + 0.5) * DESIGN / size, (y + 0.5) * DESIGN / size) > OUTLINE + 0.75 * DESIGN / size:
+                row.append((0, 0, 0, 0))
+                continue
             r = g = b = a = 0
             for sy in range(n):
                 for sx in range(n):
@@ -197,22 +213,30 @@ def write_svg(path):
                 f'</svg>\n')
 
 
-def write_installer_bmp(path, width=164, height=314, size=128):
-    """The rope on the window's button-face grey, a third of the way down, as a 24-bit bitmap
-    (the kind NSIS shows), bottom row first."""
+def on_grey(width, size, height=None):
+    """The rope at `size`, centred across `width` and a third of the way down `height` (centred in
+    a square without it), on the window's button-face grey, opaque."""
+    height = height or width
     background = (240, 240, 240)
     rope = render(size)
-    left, top = (width - size) // 2, (height - size) // 3
+    left, top = (width - size) // 2, (height - size) // (3 if height != width else 2)
     rows = []
     for y in range(height):
         row = []
         for x in range(width):
             r, g, b, a = rope[y - top][x - left] if 0 <= y - top < size and 0 <= x - left < size else (0, 0, 0, 0)
-            row.append(tuple((c * a + k * (255 - a)) // 255 for c, k in zip((r, g, b), background)))
+            row.append(tuple((c * a + k * (255 - a)) // 255 for c, k in zip((r, g, b), background)) + (255,))
         rows.append(row)
+    return rows
+
+
+def write_installer_bmp(path, width=164, height=314, size=128):
+    """The rope on the window's button-face grey, a third of the way down, as a 24-bit bitmap
+    (the kind NSIS shows), bottom row first."""
+    rows = on_grey(width, size, height)
     pixels = b""
     for row in reversed(rows):
-        line = bytes(c for r, g, b in row for c in (b, g, r))
+        line = bytes(c for r, g, b, _ in row for c in (b, g, r))
         pixels += line + b"\0" * (-len(line) % 4)
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     with open(path, "wb") as f:
@@ -223,6 +247,11 @@ if __name__ == "__main__":
     import sys
     if sys.argv[1:] == ["--svg"]:  # the quick parts alone
         write_svg(os.path.join(HERE, "icons", "scalable", APP_ID + ".svg"))
+        sys.exit()
+    if sys.argv[1:] == ["--web"]:
+        for size in (192, 512):
+            write_png(os.path.join(HERE, "web", f"icon-{size}.png"), render(size))
+        write_png(os.path.join(HERE, "web", "icon-maskable.png"), on_grey(512, 288))
         sys.exit()
     if sys.argv[1:] == ["--installer"]:
         write_installer_bmp(os.path.join(HERE, "windows", "installer.bmp"))

@@ -8,7 +8,8 @@
 # builds it with emscripten in build/web-build and leaves
 #   build/web/                         the edition, one folder of static files for any web server
 #   build/lexivor-<version>-web.zip    that folder, zipped
-#   scripts/web.sh --serve             then serves build/web on this machine and prints its address
+#   scripts/web.sh --serve             then serves build/web on this machine, compressed and with
+#                                      cache headers (scripts/serve.py), and prints its address
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +28,5 @@ python3 cmake/make-zip.py build/web "lexivor-$version-web" "build/lexivor-$versi
 echo "Made build/web/ and build/lexivor-$version-web.zip"
 if $serve; then
     port=${LEXIVOR_PORT:-8000}
-    echo "Serving build/web at http://127.0.0.1:$port/ (Ctrl+C stops it)"
-    exec python3 -m http.server --bind 127.0.0.1 "$port" --directory build/web
+    exec /usr/bin/python3 scripts/serve.py build/web --port "$port"
 fi

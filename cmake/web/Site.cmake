@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The web edition: one folder of static files that `install` fills, which any static host serves
-# as it is: the page (index.html, its script and style, its icon), the module (Lexivor.js and
-# Lexivor.wasm), the bundled words.lst, the window's face, the word's face for systems without
-# Courier New, and the licences. scripts/web.sh zips it.
+# as it is: the page (index.html, its script and style, its icon), the module (Lexivor.js,
+# Lexivor.wasm, and the back end's style, Lexivor.css), the bundled words.lst, the window's face,
+# the word's face for systems without Courier New, what installing it as an app takes (its
+# manifest and icons), the service worker that keeps it for offline play, and the licences.
+# scripts/web.sh zips it.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # The faces, cut to the characters a word can show, as WOFF2 (resources/fonts/web-face.py): the
 # window's, and the word's for systems that have neither Courier New nor Liberation Mono. The
@@ -38,6 +40,10 @@ set(files
     ${web}/page.css:page.css
     ${PROJECT_SOURCE_DIR}/src/toolkit/widgets/web/Dom.css:Lexivor.css
     ${PROJECT_SOURCE_DIR}/resources/icons/scalable/org.lexivor.lexivor.svg:lexivor.svg
+    ${web}/lexivor.webmanifest:lexivor.webmanifest
+    ${web}/icon-192.png:icon-192.png
+    ${web}/icon-512.png:icon-512.png
+    ${web}/icon-maskable.png:icon-maskable.png
     ${PROJECT_SOURCE_DIR}/data/words.lst:words.lst
     ${comic}:comic-relief.woff2
     ${mono}:lexivor-word.woff2
@@ -56,7 +62,8 @@ add_custom_target(lexivor_site ALL
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${site}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
     ${commands}
-    DEPENDS ${sources}
+    COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/make-worker.py ${web}/service-worker.js ${site} ${PROJECT_VERSION}
+    DEPENDS ${sources} ${CMAKE_CURRENT_LIST_DIR}/make-worker.py ${web}/service-worker.js
     VERBATIM)
 add_dependencies(lexivor_site lexivor lexivor_web_fonts)
 install(DIRECTORY ${site}/ DESTINATION .)

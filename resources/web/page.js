@@ -43,7 +43,17 @@ function windows1252(bytes) {
     const listUrl = new URL("words.lst", moduleUrl).href;
     const place = document.getElementById("lexivor");
     const ended = document.getElementById("ended");
+    const ownList = document.getElementById("own-list");
     let game = null;
+
+    // Nothing of the page below the window shows before the window does, and the window's place
+    // keeps its height while a new game replaces it: nothing on the page moves as a game starts.
+    const shown = () => place.querySelector(".lexivor-form:not(.lexivor-hidden)");
+    new MutationObserver(() => {
+        if (!shown()) return;
+        ownList.hidden = false;
+        place.style.minHeight = "";
+    }).observe(place, { subtree: true, childList: true, attributes: true, attributeFilter: ["class"] });
 
     // The module, the list and the window's face come at once; the module starts once all three are
     // there, since the window measures its texts in that face as it is made. The word's face may
@@ -53,6 +63,7 @@ function windows1252(bytes) {
             game.lexivor.stop();
             game = null;
         }
+        if (place.offsetHeight) place.style.minHeight = `${place.offsetHeight}px`;
         place.replaceChildren();
         ended.hidden = true;
         const faces = document.fonts.load('13px "Comic Relief"');
@@ -95,10 +106,22 @@ function windows1252(bytes) {
     }
 
     document.addEventListener("lexivor-ended", () => {
+        place.style.minHeight = "";
+        ownList.hidden = false;
         ended.hidden = false;
         document.getElementById("again").focus();
     });
-    document.getElementById("again").addEventListener("click", () => location.reload());
+    // A new release that waits for this page to close takes over now, since the page starts
+    // afresh anyway.
+    document.getElementById("again").addEventListener("click", async () => {
+        const waiting = navigator.serviceWorker && (await navigator.serviceWorker.getRegistration())?.waiting;
+        if (!waiting) {
+            location.reload();
+            return;
+        }
+        navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
+        waiting.postMessage("take-over");
+    });
 
     const picker = document.getElementById("list-file");
     document.getElementById("open-list").addEventListener("click", () => picker.click());
@@ -118,4 +141,10 @@ function windows1252(bytes) {
     });
 
     start(fetchList());
+
+    // Kept for offline play once the game has what it needs; a page opened as a file has no
+    // worker.
+    if (navigator.serviceWorker && location.protocol !== "file:") {
+        window.addEventListener("load", () => navigator.serviceWorker.register("service-worker.js").catch(() => {}));
+    }
 })();

@@ -39,6 +39,11 @@ add_test(NAME web.e2e COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/e
     --screenshots ${PROJECT_BINARY_DIR}/screenshots)
 set_tests_properties(web.e2e PROPERTIES TIMEOUT 600 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
 
+# As an app that a phone keeps: installable, small on the wire, steady as it appears, and playable
+# offline, served as scripts/web.sh --serve serves it.
+add_test(NAME web.app COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/app.py ${PROJECT_BINARY_DIR}/site)
+set_tests_properties(web.app PROPERTIES TIMEOUT 600 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+
 # As players meet it in a headed Chromium on a real X server: with the Orca screen reader at its
 # default settings, and zoomed with Ctrl and +.
 add_test(NAME web.headed COMMAND dbus-run-session -- /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/headed.py

@@ -135,6 +135,13 @@ class Browser:
                 time.sleep(0.2)
 
 
+    def new_page(self, url="about:blank"):
+        """A tab of its own, opened at an address."""
+        request = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?{url}", method="PUT")
+        with urllib.request.urlopen(request) as answer:
+            return Page(json.load(answer)["webSocketDebuggerUrl"])
+
+
 class Page:
     """One tab, spoken to over the DevTools protocol."""
 

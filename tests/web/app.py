@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The web edition as an app that a phone or Chromebook keeps, in headless Chromium, its folder
+served by scripts/serve.py as `scripts/web.sh --serve` serves it:
+
+- installable: Chromium's own installability report lists nothing, and the manifest parses clean;
+- small: what a first visit costs on the wire, the worker's fetches included, and each face;
+- steady: the page's layout shift as the game appears, at 360 CSS px (a phone) and at 1024;
+- offline: with the server stopped, a reload, New game after Quit and a second tab all start the
+  game with the list of the last visit; back online, a changed list is taken at the next start,
+  a new release when its page starts a new game, and a release whose files are not all its own
+  (a host caught halfway through an upload) not at all.
+
+    app.py SITE_FOLDER
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+
+from fontTools.ttLib import TTFont
+
+from browser import Browser, free_port
+from game import Game
+
+SITE = os.path.abspath(sys.argv[1])
+TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+FIRST_VISIT_LIMIT = 200_000
+FACE_LIMIT = 40_000
+SHIFT_LIMIT = 0.01
+
+SHIFTS = """
+window.lexivorShifts = [];
+new PerformanceObserver((entries) => {
+    for (const shift of entries.getEntries()) if (!shift.hadRecentInput) window.lexivorShifts.push(shift.value);
+}).observe({ type: "layout-shift", buffered: true });
+"""
+
+
+class Host:
+    """scripts/serve.py on a port of its own, stopped and started again on the same one (the same
+    origin to the browser), noting every response's bytes."""
+
+    def __init__(self):
+        self.port = free_port()
+        self.url = f"http://127.0.0.1:{self.port}/"
+        self.process = None
+        self.lines = []
+
+    def start(self, folder):
+        self.stop()
+        self.process = subprocess.Popen(
+            ["/usr/bin/python3", os.path.join(TOP, "scripts", "serve.py"), folder, "--port", str(self.port), "--log"],
+            stdout=subprocess.PIPE, text=True)
+        assert self.process.stdout.readline().startswith("Serving"), "the server did not start"
+        threading.Thread(target=lambda: self.lines.extend(self.process.stdout), daemon=True).start()
+
+    def stop(self):
+        if self.process:
+            self.process.terminate()
+            self.process.wait()
+            self.process = None
+
+    def bytes(self):
+        return sum(int(line.split()[-1]) for line in list(self.lines))
+
+
+def copy(words=None, change=None):
+    """A copy of the edition's folder: with this words.lst, and with a file changed as a new release
+    would change it, its worker made again for it (change="new") or left as it was (change="mixed"
+    keeps the old file under the new release's worker)."""
+    folder = tempfile.mkdtemp(prefix="lexivor-web-app-")
+    shutil.copytree(SITE, folder, dirs_exist_ok=True)
+    if words is not None:
+        with open(os.path.join(folder, "words.lst"), "wb") as f:
+            f.write(words)
+    if change:
+        style = os.path.join(folder, "Lexivor.css")
+        with open(style, "rb") as f:
+            old = f.read()
+        with open(style, "ab") as f:
+            f.write(b"/* the next release */\n")
+        subprocess.run(["/usr/bin/python3", os.path.join(TOP, "cmake", "web", "make-worker.py"),
+                        os.path.join(TOP, "resources", "web", "service-worker.js"), folder, "9.9.9.9"], check=True)
+        if change == "mixed":
+            with open(style, "wb") as f:
+                f.write(old)
+    return folder
+
+
+def word(page):
+    return page.wait_until("(() => { const l = document.querySelectorAll('.lexivor-label')[0]; "
+                           "return l && l.textContent; })()", "the word on screen")
+
+
+def started(page, url=None):
+    """The game's window on screen, from a navigation or a reload; its word."""
+    if url:
+        page.navigate(url)
+    Game(page).wait_for_window()
+    return word(page)
+
+
+def kept(page):
+    """The caches the worker keeps, once it is in charge."""
+    page.evaluate("navigator.serviceWorker.ready.then(() => true)")
+    return page.evaluate("caches.keys()")
+
+
+def reload(page):
+    page.events.clear()
+    page.send("Page.reload", ignoreCache=False)
+    page.wait_for_event("Page.loadEventFired")
+
+
+def installable(page, host):
+    started(page, host.url)
+    page.evaluate("navigator.serviceWorker.ready.then(() => true)")
+    errors = page.send("Page.getInstallabilityErrors")["installabilityErrors"]
+    assert errors == [], errors
+    manifest = page.send("Page.getAppManifest")
+    assert manifest.get("errors") == [], manifest.get("errors")
+    print("installable: Chromium lists no installability error")
+
+
+def first_visit(page, host):
+    """The bytes on the wire from the first navigation until the worker has kept everything."""
+    before = host.bytes()
+    started(page, host.url)
+    page.evaluate("navigator.serviceWorker.ready.then(() => true)")
+    page.wait_until("caches.keys().then(async (k) => k.length === 1 && "
+                    "(await (await caches.open(k[0])).keys()).length >= 12)", "every file kept")
+    spent = host.bytes() - before
+    print(f"a first visit through serve.py: {spent} bytes, at most {FIRST_VISIT_LIMIT} asked")
+    assert spent <= FIRST_VISIT_LIMIT, spent
+
+
+def faces():
+    """Each face small, and holding every character a word can show."""
+    shown = {ord(c) for c in bytes(range(0x20, 0x7F)).decode() + bytes(range(0x80, 0x100)).decode("cp1252", "ignore")}
+    for name in ("comic-relief.woff2", "lexivor-word.woff2"):
+        path = os.path.join(SITE, name)
+        size = os.path.getsize(path)
+        missing = shown - set(TTFont(path).getBestCmap())
+        print(f"{name}: {size} bytes, at most {FACE_LIMIT} asked")
+        assert size <= FACE_LIMIT, (name, size)
+        assert name == "comic-relief.woff2" or not missing, (name, sorted(missing))
+        assert "Liberation" not in TTFont(path)["name"].getDebugName(1)
+
+
+def steady(browser, host):
+    """The sum of the layout shifts as the game appears and settles, fresh, at a phone's width and at
+    a desktop's."""
+    for width, height, ratio, mobile in ((360, 740, 3, True), (1024, 768, 1, False)):
+        page = browser.new_page()
+        page.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
+                  mobile=mobile)
+        page.send("Page.addScriptToEvaluateOnNewDocument", source=SHIFTS)
+        started(page, host.url)
+        page.wait_until("!document.getElementById('own-list').hidden", "the rest of the page")
+        page.evaluate("new Promise((done) => setTimeout(done, 1000))")
+        shift = page.evaluate("window.lexivorShifts.reduce((a, b) => a + b, 0)")
+        print(f"layout shift at {width} CSS px: {shift:.4f}, under {SHIFT_LIMIT} asked")
+        assert shift < SHIFT_LIMIT, (width, shift)
+        page.send("Page.close")
+
+
+def offline(browser, page, host):
+    """The game from the worker's caches alone."""
+    assert started(page, host.url) == "---"
+    kept(page)
+    host.stop()
+    reload(page)
+    assert started(page) == "---", "a reload offline"
+    assert page.evaluate("document.fonts.load('bold 16px \"Lexivor Word\"', 'CAF\u00c9').then((f) => f.length)") == 1, \
+        "the word's face offline, for systems without one of their own"
+    game = Game(page)
+    game.key("Escape")
+    page.wait_until("!document.getElementById('ended').hidden", "the game ended")
+    page.evaluate("document.getElementById('again').click()")
+    page.wait_for_event("Page.loadEventFired")
+    assert started(page) == "---", "New game offline"
+    second = browser.new_page(host.url)
+    assert started(second) == "---", "a second tab offline"
+    second.send("Page.close")
+    print("offline: a reload, New game and a second tab start the game with the last list")
+
+
+def updates(page, host):
+    """Back online: a changed list at once, a new release at the next new game, a mixed one never."""
+    host.start(copy(b"horse\r\n"))
+    reload(page)
+    assert started(page) == "-----", "a changed list is taken at the next start"
+    first = kept(page)
+
+    host.start(copy(b"horse\r\n", change="mixed"))
+    reload(page)
+    started(page)
+    page.evaluate("navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => null)")
+    page.wait_until("navigator.serviceWorker.getRegistration().then((r) => !r.installing)", "the mixed release refused")
+    assert page.evaluate("navigator.serviceWorker.getRegistration().then((r) => !r.waiting)"), "a mixed release waits"
+    assert kept(page) == first, "a mixed release was kept"
+
+    host.start(copy(b"horse\r\n", change="new"))
+    reload(page)
+    started(page)
+    page.evaluate("navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => null)")
+    page.wait_until("navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)", "the new release waiting")
+    style = "fetch('Lexivor.css').then((r) => r.text())"
+    assert "the next release" not in page.evaluate(style), "a page got a file of the next release"
+    Game(page).key("Escape")
+    page.wait_until("!document.getElementById('ended').hidden", "the game ended")
+    page.evaluate("document.getElementById('again').click()")
+    page.wait_until("caches.keys().then((k) => k.length === 1 && k[0].startsWith('lexivor-9.9.9.9-'))",
+                    "the new release in charge")
+    assert started(page) == "-----"
+    assert "the next release" in page.evaluate(style), "the new release's files"
+    print("updates: a changed list at the next start; a new release at the next new game; a mixed one never")
+
+
+def main():
+    faces()
+    host, small = Host(), Host()
+    try:
+        with Browser() as browser:
+            host.start(SITE)
+            small.start(copy(b"cab\r\n"))
+            page = browser.page()
+            page.viewport(1024, 768)
+            page.send("Emulation.setFocusEmulationEnabled", enabled=True)
+            try:
+                first_visit(page, host)
+                installable(page, host)
+                steady(browser, host)
+                offline(browser, page, small)
+                updates(page, small)
+                errors = page.errors(allowed=("ERR_CONNECTION_REFUSED", "is not this release's"))
+                assert not errors, errors
+            except Exception:
+                for level, text in page.console:
+                    print(f"console {level}: {text}", file=sys.stderr)
+                raise
+    finally:
+        host.stop()
+        small.stop()
+
+
+if __name__ == "__main__":
+    main()
