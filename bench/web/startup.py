@@ -5,30 +5,47 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The web edition's start-up against its floor, in the same headless Chromium, taking turns: the
-time from the page's navigation to the first frame drawn with the game's window on screen, against
-a bare page with one button, from the same server, each timed by the page itself.
+time from the page's navigation to the first frame drawn with the game's window on screen and its
+faces loaded, against the same page made static: the window the game drew (its 28 buttons and
+four texts, in the same faces and style sheets) written into the page, and the page's scripts
+left out. Each is timed by the page itself, warm (the first visit of each fills the caches).
 
-    python3 bench/web/startup.py build/web [runs]
+    python3 bench/web/startup.py SITE [runs]       SITE: build/web, or any folder --serve serves
+
+Prints the median and the spread (the middle half, and lowest to highest) of each, their ratio, and
+where the game's time goes: when each file had arrived, when the module was compiled and running
+with the list and the face there, and the rest (the game's start and its first layout). A middle half wider than a fifth of the median says the
+machine was busy: take the figure again.
 """
+import json
 import os
+import re
 import statistics
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 from browser import Browser, Server  # noqa: E402
 
-BARE = """<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Bare</title>
-<link rel="icon" href="data:,"></head><body><button type="button">Quit</button></body></html>"""
-
-# Run in each page before its own scripts: notes the time of the first frame drawn once what is
-# looked for is on screen.
+# Run in each page before its own scripts: notes the time of the first frame drawn once the
+# window's buttons are on screen and every face the page asked for has arrived.
 WATCH = """
+let create;
+Object.defineProperty(window, "createLexivor", {
+    configurable: true,
+    get: () => create && ((options) => create(Object.assign({}, options, {
+        onRuntimeInitialized: () => performance.mark("lexivor-runtime"),
+    }))),
+    set: (value) => { create = value; },
+});
 window.lexivorDrawn = new Promise((done) => {
-    const shown = () => document.querySelector(".lexivor-form:not(.lexivor-hidden) button, body > button");
+    const shown = () => document.querySelector(".lexivor-form:not(.lexivor-hidden) button") &&
+        document.fonts.status === "loaded";
     const look = () => shown() ? requestAnimationFrame(() => done(performance.now())) : requestAnimationFrame(look);
     requestAnimationFrame(look);
 });
 """
+
+FILES = ("Lexivor.js", "Lexivor.wasm", "words.lst", "comic-relief", "LiberationMono")
 
 
 def drawn(page, url):
@@ -36,24 +53,67 @@ def drawn(page, url):
     return page.evaluate("window.lexivorDrawn")
 
 
+def static_page(site, window):
+    """The game's own page with its window as the game drew it and no script."""
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
+        html = f.read()
+    html = re.sub(r"<script[^>]*>.*?</script>\s*", "", html, flags=re.S)
+    html = re.sub(r'<meta http-equiv="Content-Security-Policy".*?>', "", html, flags=re.S)
+    return html.replace('<div id="lexivor"></div>', window)
+
+
+def spread(times):
+    low, _, high = statistics.quantiles(times, n=4)
+    return (f"median {statistics.median(times):.0f} ms, middle half {low:.0f}-{high:.0f}, "
+            f"all {min(times):.0f}-{max(times):.0f}")
+
+
+def busy(times):
+    low, _, high = statistics.quantiles(times, n=4)
+    return high - low > statistics.median(times) / 5
+
+
 def main():
     site = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
-    with Server(site, {"/bare.html": BARE}) as server, Browser() as browser:
+    runs = max(5, int(sys.argv[2]) if len(sys.argv) > 2 else 15)
+    with Browser() as browser:
         page = browser.page()
         page.viewport(1024, 768)
         page.send("Page.addScriptToEvaluateOnNewDocument", source=WATCH)
-        game, bare = server.url, server.url + "bare.html"
-        drawn(page, game)  # the first of each fills the caches
-        drawn(page, bare)
-        times = {"game": [], "bare": []}
-        for _ in range(runs):
-            times["game"].append(drawn(page, game))
-            times["bare"].append(drawn(page, bare))
-    game_ms, bare_ms = (statistics.median(times[k]) for k in ("game", "bare"))
-    size = sum(os.path.getsize(os.path.join(site, name)) for name in os.listdir(site))
-    print(f"from navigation to the window drawn, median of {runs}: game {game_ms:.0f} ms, bare page with one "
-          f"button {bare_ms:.0f} ms, {game_ms / bare_ms:.2f} x; the edition is {size} bytes")
+        with Server(site) as server:
+            drawn(page, server.url)
+            window = page.evaluate("document.getElementById('lexivor').outerHTML")
+        with Server(site, {"/static.html": static_page(site, window)}) as server:
+            game, static = server.url, server.url + "static.html"
+            drawn(page, game)
+            drawn(page, static)
+            times = {"game": [], "static": []}
+            arrivals = {name: [] for name in FILES}
+            runtime = []
+            for _ in range(runs):
+                times["game"].append(drawn(page, game))
+                ends = page.evaluate("JSON.stringify(performance.getEntriesByType('resource')"
+                                     ".map((e) => [e.name, e.responseEnd]))")
+                runtime += [page.evaluate("performance.getEntriesByName('lexivor-runtime')[0].startTime")]
+                for name in FILES:
+                    arrivals[name] += [end for url, end in json.loads(ends) if name in url]
+                times["static"].append(drawn(page, static))
+    game_ms, static_ms = (statistics.median(times[k]) for k in ("game", "static"))
+    print(f"from navigation to the window drawn in its faces, {runs} turns each:")
+    print(f"  game         {spread(times['game'])}")
+    print(f"  static page  {spread(times['static'])}")
+    print(f"  ratio        {game_ms / static_ms:.2f}")
+    print("where the game's time goes (median time each file had arrived; a face the system has is not fetched):")
+    for name in FILES:
+        if arrivals[name]:
+            print(f"  {name:<16} {statistics.median(arrivals[name]):.0f} ms")
+    ready = statistics.median(runtime)
+    print(f"  the module compiled and running, with the list and the face: {ready:.0f} ms")
+    print(f"  then the game's start and the first layout until drawn: {game_ms - ready:.0f} ms")
+    for name, t in times.items():
+        if busy(t):
+            print(f"the middle half of the {name} page's times is wider than a fifth of its median: the machine was busy; "
+                  "take the figure again")
 
 
 if __name__ == "__main__":

@@ -6,12 +6,13 @@
 
 """Writes the web edition's service worker into its folder: the template with the release filled
 in (the version and a digest of every file a game needs) and those files, each with the SHA-256 of
-its bytes, base64 as browsers give it; the word list with none, since a host may change it.
+its bytes, base64 as browsers give it.
 
     python3 make-worker.py TEMPLATE FOLDER VERSION
 
 A game needs every file of the folder but the licences, the larger icons that only installing
-takes, and the worker itself. The smallest icon is kept: Chromium fetches it at every start.
+takes, the worker itself, and the word list, which is the host's rather than the release's (the
+page keeps its own copy). The smallest icon is kept: Chromium fetches it at every start.
 """
 import base64
 import hashlib
@@ -20,7 +21,7 @@ import os
 import sys
 
 SLOT = "{ /* the files, filled in by the build */ }"
-LEFT_OUT = ("service-worker.js", "icon-512.png", "icon-maskable.png")
+LEFT_OUT = ("service-worker.js", "icon-512.png", "icon-maskable.png", "words.lst")
 
 
 def needed(name):
@@ -35,7 +36,7 @@ def main():
             continue
         with open(os.path.join(folder, name), "rb") as f:
             digest = base64.b64encode(hashlib.sha256(f.read()).digest()).decode()
-        files[name] = None if name == "words.lst" else digest
+        files[name] = digest
     release = version + "-" + hashlib.sha256(json.dumps(files).encode()).hexdigest()[:12]
     with open(template, encoding="utf-8") as f:
         worker = f.read()

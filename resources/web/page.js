@@ -82,12 +82,20 @@ function windows1252(bytes) {
         }).then((started) => { game = started; });
     }
 
+    // The list is the host's, not the release's: it is fetched afresh at each start, and a copy of
+    // the last one fetched serves when the host does not answer (offline, or no answer in 5 s). A
+    // host that answers has the last word, even when it has no list.
     async function fetchList() {
+        const kept = self.caches ? caches.open("lexivor-list").catch(() => null) : Promise.resolve(null);
         try {
-            const response = await fetch(listUrl, { cache: "no-cache" });
-            return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
+            const response = await fetch(listUrl, { cache: "no-cache", signal: AbortSignal.timeout(5000) });
+            if (!response.ok) return null;
+            const bytes = new Uint8Array(await response.arrayBuffer());
+            kept.then((cache) => cache && cache.put(listUrl, new Response(bytes))).catch(() => {});
+            return bytes;
         } catch {
-            return null;
+            const copy = await kept.then((cache) => cache && cache.match(listUrl)).catch(() => null);
+            return copy ? new Uint8Array(await copy.arrayBuffer()) : null;
         }
     }
 
@@ -140,7 +148,9 @@ function windows1252(bytes) {
         startWith(e.dataTransfer.files[0]);
     });
 
-    start(fetchList());
+    // The list is asked for now; the module's script runs after this one.
+    const list = fetchList();
+    document.addEventListener("DOMContentLoaded", () => start(list));
 
     // Kept for offline play once the game has what it needs; a page opened as a file has no
     // worker.

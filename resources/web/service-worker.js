@@ -7,15 +7,13 @@
 // whose files go into a cache of their own, named by the release. It takes them only when every
 // one is that release's own, and takes over from the last release only when no page of it is
 // open (or one asks it to, starting a new game): a page never gets two releases' files.
-// The word list is not the release's: it is fetched afresh at each start, and the copy kept from
-// the last time serves when the network does not answer.
+// The word list is not the release's: the page fetches it afresh at each start, past this worker,
+// and keeps its own copy for offline play (page.js).
 "use strict";
 
 const RELEASE = "@RELEASE@";
 const FILES = { /* the files, filled in by the build */ };
-const LIST = "words.lst";
 const CACHE = `lexivor-${RELEASE}`;
-const PATIENCE = 5000; // milliseconds the list's server has before the kept copy serves
 
 // The page is kept under the address a player opens, the folder's own.
 const here = (name) => new URL(name === "index.html" ? "./" : name, self.registration.scope).href;
@@ -23,11 +21,9 @@ const here = (name) => new URL(name === "index.html" ? "./" : name, self.registr
 async function checked(name, digest) {
     const response = await fetch(new Request(here(name), { cache: "no-cache" }));
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
-    if (digest) {
-        const bytes = await response.clone().arrayBuffer();
-        const sum = btoa(String.fromCharCode(...new Uint8Array(await crypto.subtle.digest("SHA-256", bytes))));
-        if (sum !== digest) throw new Error(`${name} is not this release's`);
-    }
+    const bytes = await response.clone().arrayBuffer();
+    const sum = btoa(String.fromCharCode(...new Uint8Array(await crypto.subtle.digest("SHA-256", bytes))));
+    if (sum !== digest) throw new Error(`${name} is not this release's`);
     return response;
 }
 
@@ -42,29 +38,13 @@ self.addEventListener("install", (event) => {
 self.addEventListener("activate", (event) => {
     event.waitUntil((async () => {
         for (const name of await caches.keys())
-            if (name.startsWith("lexivor-") && name !== CACHE) await caches.delete(name);
+            if (name.startsWith("lexivor-") && name !== CACHE && name !== "lexivor-list") await caches.delete(name);
     })());
 });
 
 self.addEventListener("message", (event) => {
     if (event.data === "take-over") self.skipWaiting();
 });
-
-async function list(request) {
-    const cache = await caches.open(CACHE);
-    let response;
-    try {
-        response = await Promise.race([
-            fetch(request),
-            new Promise((_, fail) => setTimeout(() => fail(new Error("no answer")), PATIENCE)),
-        ]);
-    } catch {
-        return (await cache.match(here(LIST))) || Response.error();
-    }
-    // A host that answers has the last word, even when it has no list.
-    if (response.ok) await cache.put(here(LIST), response.clone());
-    return response;
-}
 
 async function kept(request) {
     const cache = await caches.open(CACHE);
@@ -77,5 +57,6 @@ async function kept(request) {
 self.addEventListener("fetch", (event) => {
     const url = new URL(event.request.url);
     if (event.request.method !== "GET" || !url.href.startsWith(self.registration.scope)) return;
-    event.respondWith(url.href === here(LIST) ? list(event.request) : kept(event.request));
+    if (url.pathname.endsWith("/words.lst")) return;
+    event.respondWith(kept(event.request));
 });

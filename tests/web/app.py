@@ -18,6 +18,7 @@ served by scripts/serve.py as `scripts/web.sh --serve` serves it:
     app.py SITE_FOLDER
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -34,6 +35,9 @@ TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 FIRST_VISIT_LIMIT = 200_000
 FACE_LIMIT = 40_000
 SHIFT_LIMIT = 0.01
+
+# The caches that hold a release, apart from the page's copy of the word list.
+RELEASES = "caches.keys().then((k) => k.filter((name) => name !== 'lexivor-list'))"
 
 SHIFTS = """
 window.lexivorShifts = [];
@@ -108,9 +112,9 @@ def started(page, url=None):
 
 
 def kept(page):
-    """The caches the worker keeps, once it is in charge."""
+    """The releases the worker keeps, once it is in charge."""
     page.evaluate("navigator.serviceWorker.ready.then(() => true)")
-    return page.evaluate("caches.keys()")
+    return page.evaluate(RELEASES)
 
 
 def reload(page):
@@ -134,8 +138,10 @@ def first_visit(page, host):
     before = host.bytes()
     started(page, host.url)
     page.evaluate("navigator.serviceWorker.ready.then(() => true)")
-    page.wait_until("caches.keys().then(async (k) => k.length === 1 && "
-                    "(await (await caches.open(k[0])).keys()).length >= 12)", "every file kept")
+    with open(os.path.join(SITE, "service-worker.js"), encoding="utf-8") as f:
+        files = len(re.findall(r'^ +"[^"]+": "', f.read(), re.M))
+    page.wait_until(f"{RELEASES}.then(async (k) => k.length === 1 && "
+                    f"(await (await caches.open(k[0])).keys()).length === {files})", "every file kept")
     spent = host.bytes() - before
     print(f"a first visit through serve.py: {spent} bytes, at most {FIRST_VISIT_LIMIT} asked")
     assert spent <= FIRST_VISIT_LIMIT, spent
@@ -217,7 +223,7 @@ def updates(page, host):
     Game(page).key("Escape")
     page.wait_until("!document.getElementById('ended').hidden", "the game ended")
     page.evaluate("document.getElementById('again').click()")
-    page.wait_until("caches.keys().then((k) => k.length === 1 && k[0].startsWith('lexivor-9.9.9.9-'))",
+    page.wait_until(f"{RELEASES}.then((k) => k.length === 1 && k[0].startsWith('lexivor-9.9.9.9-'))",
                     "the new release in charge")
     assert started(page) == "-----"
     assert "the next release" in page.evaluate(style), "the new release's files"

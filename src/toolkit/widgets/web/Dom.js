@@ -55,8 +55,20 @@
         // The bevels' lines, drawn on one canvas of the window's whose pixels are the screen's: each
         // logical edge on the device pixel it rounds to, counted from the window's corner (itself on a
         // whole device pixel), so that at 1.5 or 1.75 a line covers one or two device pixels, by
-        // where it lies, and never a part of one. Over the labels, under the buttons.
+        // where it lies, and never a part of one. Over the labels, under the buttons. Drawn once
+        // for each frame, before it is painted, however many lines and places change in it: as a
+        // window is made, each would otherwise lay out the whole page again.
+        L.due = new Set();
         L.drawLines = (form) => {
+            if (L.due.size === 0) {
+                requestAnimationFrame(() => {
+                    for (const due of L.due) if (due.isConnected) L.drawNow(due);
+                    L.due.clear();
+                });
+            }
+            L.due.add(form);
+        };
+        L.drawNow = (form) => {
             const ratio = window.devicePixelRatio || 1;
             const canvas = form.querySelector("canvas.lexivor-lines");
             canvas.width = Math.floor(form.offsetWidth * ratio);
