@@ -47,8 +47,10 @@ class Server:
         return self
 
     def __exit__(self, *_):
-        self.httpd.shutdown()
-        self.httpd.server_close()
+        """Stops it; once stopped, it stays so."""
+        if self.thread.is_alive():
+            self.httpd.shutdown()
+            self.httpd.server_close()
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):

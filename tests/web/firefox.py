@@ -6,7 +6,8 @@
 
 """The web edition in Debian's Firefox ESR, headless, driven over WebDriver BiDi: a word played
 with real key strokes (a miss, a hit by key, Alt with a letter) and a click, the labels and the
-live region as the rules say, and no error on the page's console.
+live region as the rules say, and no error on the page's console; then the same game again with its
+server stopped, from what the service worker and the page kept.
 
     firefox.py SITE_FOLDER
 """
@@ -114,11 +115,12 @@ class Firefox:
 
 def main():
     folder = tempfile.mkdtemp(prefix="lexivor-firefox-site-")
+    shutil.copytree(SITE, folder, dirs_exist_ok=True)
+    with open(os.path.join(folder, "words.lst"), "wb") as f:
+        f.write(b"cab\n")
+    server = Server(folder).__enter__()
     try:
-        shutil.copytree(SITE, folder, dirs_exist_ok=True)
-        with open(os.path.join(folder, "words.lst"), "wb") as f:
-            f.write(b"cab\n")
-        with Server(folder) as server, Firefox() as firefox:
+        with Firefox() as firefox:
             firefox.navigate(server.url)
             # Headless, Firefox's window never has the system's focus, so no button of the game has it
             # either: the keys reach the page, as they do before a player clicks into it.
@@ -142,9 +144,16 @@ def main():
             firefox.wait_until(f"{labels} === 'CAB|Turns Left : 7|Score : 120|Statistics'", "A by a click: solved")
             assert firefox.evaluate(spoken) == "CAB solved. Score 120.", firefox.evaluate(spoken)
             assert not firefox.errors(), firefox.errors()
+
+            firefox.wait_until("navigator.serviceWorker.ready.then(() => caches.keys()).then((k) => k.length === 2)",
+                               "the game kept for offline play")
+            server.__exit__()
+            firefox.navigate(server.url)
+            firefox.wait_until(f"{labels} === '---|Turns Left : 8|Score : 0|Statistics'", "the game offline")
         print("Firefox ESR: X missed and C by keys, B by Alt+B, A by a click: CAB solved, the live region as the "
-              "rules say, no console error")
+              "rules say, no console error; offline, the game again")
     finally:
+        server.__exit__()
         shutil.rmtree(folder, ignore_errors=True)
 
 
