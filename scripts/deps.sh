@@ -19,7 +19,10 @@
 #   scripts/deps.sh reproduce  the above, and diffoscope with the tools it reads packages with
 #   scripts/deps.sh shot   all of the above plus ImageMagick, for scripts/screenshot.sh
 #   scripts/deps.sh fresh  debootstrap and git, for scripts/fresh-debian.sh
+#   scripts/deps.sh --list JOB   names a job's packages, one a line, and installs nothing
 set -euo pipefail
+list=false
+[[ ${1:-} == --list ]] && { list=true; shift; }
 
 # Names without versions, so that one list holds for Debian 12 and 13. pkg-config finds the Wayland
 # client library, which asks the compositor who draws title bars. GoogleTest's CMake package
@@ -58,11 +61,30 @@ case "${1:-}" in
 esac
 
 # Each package once, however many jobs name it.
+if $list; then
+    printf '%s\n' "${wanted[@]}" | sort -u
+    exit 0
+fi
 missing=()
 for pkg in $(printf '%s\n' "${wanted[@]}" | sort -u); do
     status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$pkg")
 done
+# A release is built with Debian's own packages: one installed from elsewhere, newer than any
+# version Debian's archive offers (such as a nodejs from another repository, which emscripten
+# would run), is replaced by the newest the archive offers.
+if [[ ${1:-} == release || ${1:-} == reproduce ]]; then
+    mapfile -t named < <(printf '%s\n' "${wanted[@]}" nodejs | sort -u)
+    declare -A newest=()
+    while IFS='|' read -r pkg version _; do
+        pkg=${pkg// /} version=${version// /}
+        [[ -n ${newest[$pkg]:-} ]] && dpkg --compare-versions "$version" le "${newest[$pkg]}" || newest[$pkg]=$version
+    done < <(apt-cache madison "${named[@]}" 2>/dev/null)
+    while read -r pkg installed; do
+        [[ -n ${newest[$pkg]:-} ]] || continue
+        dpkg --compare-versions "$installed" le "${newest[$pkg]}" || missing+=("$pkg=${newest[$pkg]}")
+    done < <(dpkg-query -W -f='${Package} ${Version}\n' "${named[@]}" 2>/dev/null)
+fi
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing from Debian: ${missing[*]}"
@@ -72,7 +94,8 @@ export DEBIAN_FRONTEND=noninteractive
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! { "$as_root" apt-get update -qq &&
-    "$as_root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; } \
+    "$as_root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends --allow-downgrades \
+        "${missing[@]}"; } \
     >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     echo "$0: installing failed" >&2

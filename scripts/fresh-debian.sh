@@ -12,8 +12,12 @@
 # which also puts a word list of one's own in place by the README's lines, and lives through the
 # Debian package's upgrade with it). Given a package made by
 # scripts/release.sh, it then installs that one with apt and starts the game from it.
+# With --verify and a release's dist/, it does none of that: it unpacks the release's source tarball
+# in the root and runs its scripts/release.sh --verify there, which rebuilds every file from the
+# tarball alone with what it installs from Debian, and compares them with the release's.
 #
 #   scripts/fresh-debian.sh bookworm|trixie|testing [RELEASED.deb]     (as root)
+#   scripts/fresh-debian.sh bookworm --verify DIST
 #
 # The release's debootstrap tarball and the packages it downloads are kept in LEXIVOR_CACHE
 # (default /var/cache/lexivor) and reused by the next run; everything else it made, mounts and
@@ -24,9 +28,15 @@ cd "$(dirname "$0")/.."
 
 release=${1:-}
 released=${2:-}
+verify=""
+if [[ $released == --verify ]]; then
+    verify=$(realpath "${3:?$0: --verify needs a release\'s dist folder}")
+    released=""
+    [[ -f $verify/SHA256SUMS ]] || { echo "$0: no SHA256SUMS in $verify" >&2; exit 2; }
+fi
 case "$release" in
     bookworm | trixie | testing) ;;
-    *) echo "usage: $0 bookworm|trixie|testing [RELEASED.deb]" >&2; exit 2 ;;
+    *) echo "usage: $0 bookworm|trixie|testing [RELEASED.deb] | bookworm --verify DIST" >&2; exit 2 ;;
 esac
 [[ -z $released || -f $released ]] || { echo "$0: no package $released" >&2; exit 2; }
 [[ $(id -u) -eq 0 ]] || { echo "$0: debootstrap and chroot need root" >&2; exit 2; }
@@ -80,6 +90,20 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 if [[ $release == testing ]]; then
     # The archive's testing Release file may have expired while testing stood still.
     echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99lexivor-testing"
+fi
+
+if [[ -n $verify ]]; then
+    echo "== $release: the release rebuilt from its source tarball alone, and compared"
+    started=$SECONDS
+    cp -r "$verify" "$root/root/dist"
+    tarball=$(awk '$2 ~ /^lexivor-[0-9.]+\.tar\.gz$/ { print $2 }' "$verify/SHA256SUMS")
+    mkdir "$root/root/src"
+    tar -x -C "$root/root/src" -f "$verify/$tarball"
+    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 /bin/bash -c \
+        "mkdir -p /var/cache/apt/archives/partial && chown _apt /var/cache/apt/archives/partial &&
+         cd /root/src/${tarball%.tar.gz} && scripts/release.sh --verify /root/dist" </dev/null
+    echo "   $((SECONDS - started)) s, with the installs"
+    exit 0
 fi
 
 git clone --quiet --no-hardlinks . "$root/root/lexivor"
