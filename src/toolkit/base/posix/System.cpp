@@ -67,20 +67,23 @@ std::size_t TFile::ReadAt(char* Into, std::size_t Size, std::uint64_t Offset) co
     return done;
 }
 
-// Large blocks ask for transparent huge pages: where the first touch of each 4 KiB page is dear,
-// as on virtual machines, touching a large list page by page costs more than reading its file.
-// Below 64 MiB, getting and clearing huge pages costs more than it saves.
+// Blocks of a huge page or more ask for transparent huge pages: where the first touch of each
+// 4 KiB page is dear, as on virtual machines, touching a large list page by page costs several
+// times more than reading its file, and its index's arrays cost a third of the load. A browser
+// has no such pages, and its memory would only keep the padding.
 void* AllocateLarge(std::size_t Bytes)
 {
+#if defined(__linux__)
     constexpr std::size_t HugePage = std::size_t{2} << 20;
-    if (Bytes < 32 * HugePage) {
-        return std::malloc(Bytes);
+    if (Bytes >= HugePage) {
+        void* memory = std::aligned_alloc(HugePage, (Bytes + HugePage - 1) / HugePage * HugePage);
+        if (memory) {
+            madvise(memory, Bytes, MADV_HUGEPAGE);
+        }
+        return memory;
     }
-    void* memory = std::aligned_alloc(HugePage, (Bytes + HugePage - 1) / HugePage * HugePage);
-    if (memory) {
-        madvise(memory, Bytes, MADV_HUGEPAGE);
-    }
-    return memory;
+#endif
+    return std::malloc(Bytes);
 }
 
 // Counting through suspend, as Windows' tick count does, where the system can; a browser has no
