@@ -22,7 +22,10 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, here)
+sys.path.insert(0, os.path.join(here, "..", "tests", "e2e"))
+from turns import FEWEST_TURNS, spread, verdict  # noqa: E402
 from wordlists import write_huge_list  # noqa: E402
 from xsession import XServer  # noqa: E402
 from Xlib import X, display, protocol  # noqa: E402
@@ -55,7 +58,7 @@ def measure(x, command):
 
 def main():
     build = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    runs = max(FEWEST_TURNS, int(sys.argv[2]) if len(sys.argv) > 2 else 15)
     work = tempfile.mkdtemp(prefix="lexivor-startup-")
     try:
         shutil.copy(os.path.join(build, "lexivor"), work)
@@ -72,10 +75,10 @@ def main():
                 measure(x, command)  # warm the caches once
             for _ in range(runs):
                 for name, command in programs.items():
-                    if name.endswith("1 GiB list") and len(results[name]) >= 3:
+                    if name.endswith("1 GiB list") and len(results[name]) >= FEWEST_TURNS:
                         continue
                     results[name].append(measure(x, command))
-                if len(count_lines) < 3:
+                if len(count_lines) < FEWEST_TURNS:
                     started = time.monotonic()
                     subprocess.run(["wc", "-l", os.path.join(work, "words.lst")], check=True, capture_output=True)
                     count_lines.append(time.monotonic() - started)
@@ -85,9 +88,11 @@ def main():
     def median(name, i):
         return statistics.median(r[i] for r in results[name])
 
-    print(f"{'program':24} {'runs':>4} {'to window (ms)':>15} {'peak RSS (MiB)':>15}")
+    times = {name: [1000 * r[0] for r in results[name]] for name in programs}
+    print("from exec to the window mapped, and the peak resident memory (median):")
     for name in programs:
-        print(f"{name:24} {len(results[name]):4} {1000 * median(name, 0):15.1f} {median(name, 1):15.1f}")
+        print(f"  {name:24} {spread(times[name])}; {median(name, 1):.1f} MiB")
+    print(f"  {'wc -l of the 1 GiB list':24} {spread([1000 * t for t in count_lines])}")
     game, bare = "lexivor, bundled list", "bare Qt window"
     print(f"\nlexivor / bare window: time {median(game, 0) / median(bare, 0):.3f} (goal <= 1.1), "
           f"memory {median(game, 1) / median(bare, 1):.3f} (goal <= 1.15)")
@@ -95,6 +100,7 @@ def main():
     wc = statistics.median(count_lines)
     print(f"1 GiB list: {1000 * extra:.1f} ms more to the window, wc -l {1000 * wc:.1f} ms: "
           f"{extra / wc:.2f} (goal <= 1.5)")
+    print(verdict(times | {"wc -l": count_lines}))
 
 
 if __name__ == "__main__":

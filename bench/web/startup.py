@@ -23,8 +23,11 @@ import re
 import statistics
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, ".."))
+sys.path.insert(0, os.path.join(here, "..", "..", "tests", "web"))
 from browser import Browser, Server  # noqa: E402
+from turns import FEWEST_TURNS, spread, verdict  # noqa: E402
 
 # Run in each page before its own scripts: notes the time of the first frame drawn once the
 # window's buttons are on screen and every face the page asked for has arrived.
@@ -62,20 +65,9 @@ def static_page(site, window):
     return html.replace('<div id="lexivor"></div>', window)
 
 
-def spread(times):
-    low, _, high = statistics.quantiles(times, n=4)
-    return (f"median {statistics.median(times):.0f} ms, middle half {low:.0f}-{high:.0f}, "
-            f"all {min(times):.0f}-{max(times):.0f}")
-
-
-def busy(times):
-    low, _, high = statistics.quantiles(times, n=4)
-    return high - low > statistics.median(times) / 5
-
-
 def main():
     site = sys.argv[1]
-    runs = max(5, int(sys.argv[2]) if len(sys.argv) > 2 else 15)
+    runs = max(FEWEST_TURNS, int(sys.argv[2]) if len(sys.argv) > 2 else 15)
     with Browser() as browser:
         page = browser.page()
         page.viewport(1024, 768)
@@ -110,10 +102,7 @@ def main():
     ready = statistics.median(runtime)
     print(f"  the module compiled and running, with the list and the face: {ready:.0f} ms")
     print(f"  then the game's start and the first layout until drawn: {game_ms - ready:.0f} ms")
-    for name, t in times.items():
-        if busy(t):
-            print(f"the middle half of the {name} page's times is wider than a fifth of its median: the machine was busy; "
-                  "take the figure again")
+    print(verdict({"the game": times["game"], "the static page": times["static"]}))
 
 
 if __name__ == "__main__":

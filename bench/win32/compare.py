@@ -12,27 +12,32 @@ under the same wine, taking turns:
 - loading a 1 GiB list (107 million lines) as the game does, against reading the same file with
   ReadFile into fresh memory, each timed by the program itself.
 
-Run it in an X server and wine prefix of its own, after scripts/windows.sh:
+Each side runs once first, so that the caches are warm for both. Prints the median and the spread
+of each side, of their ratio turn by turn, and of the load's peak memory as a share of the file,
+and says when a spread is too wide to trust. Run it in an X server and wine prefix of its own,
+after scripts/windows.sh:
 
-    tests/win32/wine-run.sh --host /usr/bin/python3 bench/win32/compare.py build/windows [runs]
+    tests/win32/wine-run.sh --host /usr/bin/python3 bench/win32/compare.py build/windows [turns] [--load-only]
 
 with LEXIVOR_WINE_ROOT=build/windows/bench/wine set.
 """
 import os
 import re
-import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, ".."))
+sys.path.insert(0, os.path.join(here, "..", "..", "tests", "e2e"))
+from turns import FEWEST_TURNS, spread, verdict  # noqa: E402
 from wordlists import write_huge_list  # noqa: E402
 from Xlib import X, display  # noqa: E402
 
 
 def start_up(command, cwd):
-    """Seconds from starting the program to its window (more than a pixel) mapped; then Esc ends it."""
+    """Milliseconds from starting the program to its window (more than a pixel) mapped; then Esc ends it."""
     d = display.Display()
     root = d.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
@@ -50,52 +55,85 @@ def start_up(command, cwd):
     d.close()
     subprocess.run(["xdotool", "windowfocus", "--sync", str(window), "key", "Escape"], check=True)
     assert process.wait(60) == 0, command
-    return mapped - started
+    return 1000 * (mapped - started)
 
 
-def load_ms(command):
-    """What the program says a load took. Its output goes through a file: wine's own background
-    processes would hold a pipe open."""
+def said(command):
+    """What the program prints. Its output goes through a file: wine's own background processes
+    would hold a pipe open."""
     with tempfile.TemporaryFile("w+") as out:
         subprocess.run(command, check=True, stdout=out, stderr=subprocess.DEVNULL)
         out.seek(0)
-        return float(re.match(r"([0-9.]+) ms", out.read()).group(1))
+        return out.read()
+
+
+def take_turns(first, second, turns):
+    """Each side's figures, the two taking turns in alternating order."""
+    firsts, seconds = [], []
+    for turn in range(turns):
+        if turn % 2:
+            b = second()
+            a = first()
+        else:
+            a = first()
+            b = second()
+        firsts.append(a)
+        seconds.append(b)
+    return firsts, seconds
+
+
+def report(title, names, firsts, seconds, goal):
+    print(title)
+    print(f"  {names[0]:34} {spread(firsts)}")
+    print(f"  {names[1]:34} {spread(seconds)}")
+    ratios = [a / b for a, b in zip(firsts, seconds)]
+    print(f"  {'ratio, turn by turn':34} {spread(ratios, unit='', digits=2)}" + (f"   (goal <= {goal})" if goal else ""))
+    return {names[0]: firsts, names[1]: seconds, f"{names[0]} / {names[1]}": ratios}
 
 
 def main():
-    windows = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    windows = args[0]
+    turns = max(FEWEST_TURNS, int(args[1]) if len(args) > 1 else 9)
+    series = {}
     # One wine server for the whole run, so that each start finds the same warm state.
     subprocess.run(["wineserver", "-p"], check=True)
     subprocess.run(["wine", "cmd", "/c", "exit"], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    game = ["wine", os.path.abspath(os.path.join(windows, "Lexivor.exe"))]
-    bare = ["wine", os.path.abspath(os.path.join(windows, "bench", "lexivor_bare_window.exe"))]
-    times = {"game": [], "bare": []}
-    start_up(game, windows)  # the first start of each fills the caches
-    start_up(bare, windows)
-    for _ in range(runs):
-        times["game"].append(start_up(game, windows))
-        times["bare"].append(start_up(bare, windows))
-    game_ms, bare_ms = (1000 * statistics.median(times[k]) for k in ("game", "bare"))
-    print(f"start-up under wine, median of {runs}: game {game_ms:.0f} ms, bare window with its controls "
-          f"{bare_ms:.0f} ms, {game_ms / bare_ms:.2f} x")
+    if "--load-only" not in sys.argv:
+        game = ["wine", os.path.abspath(os.path.join(windows, "Lexivor.exe"))]
+        bare = ["wine", os.path.abspath(os.path.join(windows, "bench", "lexivor_bare_window.exe"))]
+        start_up(game, windows)
+        start_up(bare, windows)
+        games, bares = take_turns(lambda: start_up(game, windows), lambda: start_up(bare, windows), turns)
+        series |= report(f"start-up under wine, {turns} turns:", ("the game", "bare window with its controls"),
+                         games, bares, None)
 
     with tempfile.TemporaryDirectory(prefix="lexivor-1gib-") as work:
         path = os.path.join(work, "words.lst")
         write_huge_list(path)
+        size = os.path.getsize(path)
         windows_path = "Z:" + path.replace("/", "\\")
         load = ["wine", os.path.abspath(os.path.join(windows, "bench", "lexivor_load_time.exe")), windows_path]
         read = ["wine", os.path.abspath(os.path.join(windows, "bench", "lexivor_read_floor.exe")), windows_path]
-        loads = {"load": [], "read": []}
-        load_ms(load)
-        load_ms(read)
-        for _ in range(max(3, runs // 3)):
-            loads["load"].append(load_ms(load))
-            loads["read"].append(load_ms(read))
-        load_median, read_median = (statistics.median(loads[k]) for k in ("load", "read"))
-        print(f"1 GiB list under wine, median of {len(loads['load'])}: the game's load {load_median:.0f} ms, "
-              f"ReadFile into fresh memory {read_median:.0f} ms, {load_median / read_median:.2f} x")
+        peaks = []
+
+        def game_load():
+            found = re.match(r"([0-9.]+) ms, [0-9]+ lines, peak ([0-9]+) KiB", said(load))
+            peaks.append(1024 * int(found.group(2)) / size)
+            return float(found.group(1))
+
+        def floor_read():
+            return float(re.match(r"([0-9.]+) ms", said(read)).group(1))
+
+        game_load()
+        floor_read()
+        peaks.clear()
+        loads, reads = take_turns(game_load, floor_read, turns)
+        series |= report(f"1 GiB list under wine, {turns} turns:", ("the game's load", "ReadFile into fresh memory"),
+                         loads, reads, 1.2)
+        print(f"  {'peak memory / file':34} {spread(peaks, unit='', digits=3)}   (goal <= 1.1)")
     subprocess.run(["wineserver", "-k"])
+    print(verdict(series))
 
 
 if __name__ == "__main__":

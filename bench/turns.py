@@ -1,0 +1,41 @@
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Figures from programs that take turns on a shared machine: a median, the spread around it, and
+whether that spread is too wide to trust. One rule for every benchmark: a middle half wider than
+a fifth of the median means the machine was busy, or on a virtual machine that its host was slow to
+give back memory it had taken while idle (which costs a load several times over, and `wc -l`
+nothing): either way the figure must be taken again."""
+import os
+import statistics
+
+FEWEST_TURNS = 5
+
+
+def spread(values, unit=" ms", digits=0):
+    low, _, high = statistics.quantiles(values, n=4)
+
+    def f(value):
+        return f"{value:.{digits}f}"
+
+    return (f"median {f(statistics.median(values))}{unit}, middle half {f(low)}-{f(high)}, "
+            f"all {f(min(values))}-{f(max(values))}")
+
+
+def busy(values):
+    low, _, high = statistics.quantiles(values, n=4)
+    return high - low > statistics.median(values) / 5
+
+
+def load_average():
+    return "{:.2f} {:.2f} {:.2f}".format(*os.getloadavg())
+
+
+def verdict(series):
+    """A line for each named series too spread out to trust, or one saying they all hold."""
+    wide = [name for name, values in series.items() if busy(values)]
+    if not wide:
+        return f"every spread holds (middle half within a fifth of the median); load average {load_average()}"
+    return (f"TOO SPREAD TO TRUST: {', '.join(wide)} (middle half wider than a fifth of the median); the machine is "
+            f"busy, or its memory slow to come (load average {load_average()}): take the figure again when it is quiet")
