@@ -85,13 +85,15 @@ function windows1252(bytes) {
     // The list is the host's, not the release's: it is fetched afresh at each start, and a copy of
     // the last one fetched serves when the host does not answer (offline, or no answer in 5 s). A
     // host that answers has the last word, even when it has no list.
+    const whenIdle = self.requestIdleCallback || ((then) => setTimeout(then, 1000));
     async function fetchList() {
         const kept = self.caches ? caches.open("lexivor-list").catch(() => null) : Promise.resolve(null);
         try {
             const response = await fetch(listUrl, { cache: "no-cache", signal: AbortSignal.timeout(5000) });
             if (!response.ok) return null;
             const bytes = new Uint8Array(await response.arrayBuffer());
-            kept.then((cache) => cache && cache.put(listUrl, new Response(bytes))).catch(() => {});
+            // Kept once the page is idle: storing it takes the page longer than the game's start.
+            whenIdle(() => kept.then((cache) => cache && cache.put(listUrl, new Response(bytes))).catch(() => {}));
             return bytes;
         } catch {
             const copy = await kept.then((cache) => cache && cache.match(listUrl)).catch(() => null);

@@ -181,6 +181,9 @@ def offline(browser, page, host):
     """The game from the worker's caches alone."""
     assert started(page, host.url) == "---"
     kept(page)
+    # The page keeps its copy of the list once it is idle after the start.
+    page.wait_until("caches.open('lexivor-list').then((c) => c.keys()).then((k) => k.length === 1)",
+                    "the list kept for offline play")
     host.stop()
     reload(page)
     assert started(page) == "---", "a reload offline"

@@ -145,8 +145,10 @@ def main():
             assert firefox.evaluate(spoken) == "CAB solved. Score 120.", firefox.evaluate(spoken)
             assert not firefox.errors(), firefox.errors()
 
-            firefox.wait_until("navigator.serviceWorker.ready.then(() => caches.keys()).then((k) => k.length === 2)",
-                               "the game kept for offline play")
+            firefox.wait_until("navigator.serviceWorker.ready.then(() => Promise.all([caches.keys(), "
+                               "caches.open('lexivor-list').then((c) => c.keys())]))"
+                               ".then(([kept, list]) => kept.length === 2 && list.length === 1)",
+                               "the game and its list kept for offline play")
             server.__exit__()
             firefox.navigate(server.url)
             firefox.wait_until(f"{labels} === '---|Turns Left : 8|Score : 0|Statistics'", "the game offline")
