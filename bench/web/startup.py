@@ -94,7 +94,9 @@ def main():
     print(f"from navigation to the window drawn in its faces, {runs} turns each:")
     print(f"  game         {spread(times['game'])}")
     print(f"  static page  {spread(times['static'])}")
-    print(f"  ratio        {game_ms / static_ms:.2f}")
+    ratios = [g / s for g, s in zip(times["game"], times["static"])]
+    print(f"  ratio        {game_ms / static_ms:.2f} of the medians; turn by turn {spread(ratios, unit='', digits=2)}"
+          "   (goal <= 1.25)")
     print("where the game's time goes (median time each file had arrived; a face the system has is not fetched):")
     for name in FILES:
         if arrivals[name]:
@@ -102,7 +104,7 @@ def main():
     ready = statistics.median(runtime)
     print(f"  the module compiled and running, with the list and the face: {ready:.0f} ms")
     print(f"  then the game's start and the first layout until drawn: {game_ms - ready:.0f} ms")
-    print(verdict({"the game": times["game"], "the static page": times["static"]}))
+    print(verdict({"the game": times["game"], "the static page": times["static"], "the ratio": ratios}))
 
 
 if __name__ == "__main__":
