@@ -29,7 +29,7 @@ import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "tests", "e2e"))
-from turns import FEWEST_TURNS, spread, verdict  # noqa: E402
+from turns import FEWEST_TURNS, spread, take_turns, verdict  # noqa: E402
 from wordlists import write_huge_list  # noqa: E402
 
 
@@ -56,21 +56,15 @@ def main():
         size = os.path.getsize(path)
         load(program, path, "--warm-memory")
         count_lines(path)
-        warm, cold, floors, peaks = [], [], [], []
+        cold, peaks = [], []
 
         def loads():
             took, peak = load(program, path, "--warm-memory")
-            warm.append(took)
             peaks.append(peak / size)
             cold.append(load(program, path)[0])
+            return took
 
-        for turn in range(turns):
-            if turn % 2:
-                floors.append(count_lines(path))
-                loads()
-            else:
-                loads()
-                floors.append(count_lines(path))
+        warm, floors = take_turns(loads, lambda: count_lines(path), turns)
     warm_ratios = [a / b for a, b in zip(warm, floors)]
     print(f"1 GiB list, {turns} turns, fresh processes, warm page cache:")
     print(f"  the game's load, memory warm      {spread(warm)}")

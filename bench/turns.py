@@ -13,6 +13,22 @@ import statistics
 FEWEST_TURNS = 5
 
 
+def take_turns(first, second, turns):
+    """What two measurements give, taking turns in alternating order, so that neither always runs
+    on the machine the other left behind."""
+    firsts, seconds = [], []
+    for turn in range(turns):
+        if turn % 2:
+            b = second()
+            a = first()
+        else:
+            a = first()
+            b = second()
+        firsts.append(a)
+        seconds.append(b)
+    return firsts, seconds
+
+
 def spread(values, unit=" ms", digits=0):
     low, _, high = statistics.quantiles(values, n=4)
 

@@ -31,7 +31,7 @@ import time
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, ".."))
 sys.path.insert(0, os.path.join(here, "..", "..", "tests", "e2e"))
-from turns import FEWEST_TURNS, spread, verdict  # noqa: E402
+from turns import FEWEST_TURNS, spread, take_turns, verdict  # noqa: E402
 from wordlists import write_huge_list  # noqa: E402
 from Xlib import X, display  # noqa: E402
 
@@ -65,21 +65,6 @@ def said(command):
         subprocess.run(command, check=True, stdout=out, stderr=subprocess.DEVNULL)
         out.seek(0)
         return out.read()
-
-
-def take_turns(first, second, turns):
-    """Each side's figures, the two taking turns in alternating order."""
-    firsts, seconds = [], []
-    for turn in range(turns):
-        if turn % 2:
-            b = second()
-            a = first()
-        else:
-            a = first()
-            b = second()
-        firsts.append(a)
-        seconds.append(b)
-    return firsts, seconds
 
 
 def report(title, names, firsts, seconds, goal):

@@ -82,13 +82,15 @@ class Game:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", caption], env=ENV,
                                    capture_output=True, text=True).stdout.split()
             return next((w for w in found if size(w) > (1, 1)), None)
+
         def instead():
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], env=ENV,
                                    capture_output=True, text=True).stdout.split()
             names = [subprocess.run(["xdotool", "getwindowname", w], env=ENV, capture_output=True,
                                     text=True).stdout.strip() for w in found]
-            return f"the game {'ended with ' + str(self.process.poll()) if self.process.poll() is not None else 'runs'}; " \
-                   f"windows on screen: {names}"
+            code = self.process.poll()
+            return f"the game {'runs' if code is None else f'ended with {code}'}; windows on screen: {names}"
+
         return wait_for(find, f"a window named {caption!r}", seconds=60, last=instead)
 
     def keys(self, window, *keys):
