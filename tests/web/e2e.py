@@ -279,6 +279,19 @@ def widths(page, server):
     print("at 320, 360, 640, 1024 and 1920 CSS pixels: every bevel whole, no button under 24 pixels, the window "
           "within the viewport (all of it at 320 and 360), no sideways scrolling")
 
+    # The width the page gives the window changes without the viewport's, as when a scrollbar comes:
+    # the window is placed in the middle of it again, on a whole pixel.
+    where = ("(() => { const room = document.getElementById('lexivor').getBoundingClientRect(); "
+             "const form = document.querySelector('.lexivor-form').getBoundingClientRect(); "
+             "return [form.left - room.left, Math.floor((room.width - form.width) / 2)]; })()")
+    left, middle = page.evaluate(where)
+    assert left == middle, f"the window {left} pixels from the left of its place, not {middle}"
+    page.evaluate("document.getElementById('lexivor').style.marginRight = '101px'")
+    page.wait_until(f"(([left, middle]) => left === middle && middle !== {middle})({where})",
+                    "the window placed again in a narrower place")
+    print("the place the page gives the window grew narrower with the viewport as it was: the window went to its "
+          "middle again")
+
     game.start(server.url, 640)
     game.wait_for_window()
     for width, window in ((1024, 488), (800, 381), (640, 305)):

@@ -16,6 +16,23 @@
         // The ratio of device pixels to CSS pixels the page started with: a later change is the
         // player's zoom (or a screen of another density), which enlarges the window as any page.
         const L = Module.lexivor = { nodes: {}, next: 1, main: 0, listeners: [], ratio: window.devicePixelRatio || 1 };
+        // Where the window goes, and the widths it is made for: the viewport's, and the one the page
+        // gives it. Read now, before the window is made, and again at each resize: read as it is
+        // being made, each reading would lay out the whole page again.
+        L.room = document.getElementById("lexivor") || document.body;
+        L.measure = () => {
+            L.viewport = document.documentElement.clientWidth;
+            L.roomWidth = L.room.clientWidth;
+        };
+        L.measure();
+        // The width the page gives the window changes without a resize too, as a scrollbar comes or
+        // goes: the window is placed again then, before the frame is painted.
+        L.roomWatch = new ResizeObserver(() => {
+            if (L.room.clientWidth === L.roomWidth) return;
+            L.roomWidth = L.room.clientWidth;
+            for (const id in L.nodes) if (L.nodes[id].classList.contains("lexivor-form")) L.centre(L.nodes[id]);
+        });
+        L.roomWatch.observe(L.room);
         L.listen = (target, type, listener, capture) => {
             target.addEventListener(type, listener, capture);
             L.listeners.push([target, type, listener, capture]);
@@ -23,6 +40,7 @@
         // Ends this module's part in the page, so that another game can start in it.
         L.stop = () => {
             L.settle();
+            L.roomWatch.disconnect();
             for (const entry of L.listeners) entry[0].removeEventListener(entry[1], entry[2], entry[3]);
             for (const id in L.nodes) L.nodes[id].remove();
             L.nodes = {};
@@ -41,7 +59,7 @@
         // In the middle of the width the page gives it, on a whole device pixel: every edge inside
         // then lies on the device pixel it rounds to, and lines a pixel wide stay whole at any ratio.
         L.centre = (node) => {
-            const free = node.parentElement ? node.parentElement.clientWidth - node.offsetWidth : 0;
+            const free = L.roomWidth - node.lexivorSize[0];
             const ratio = window.devicePixelRatio || 1;
             let left = Math.max(0, Math.floor(free / 2));
             for (let nearer = left; nearer >= 0 && nearer > left - 8; --nearer) {
@@ -56,8 +74,8 @@
         // logical edge on the device pixel it rounds to, counted from the window's corner (itself on a
         // whole device pixel), so that at 1.5 or 1.75 a line covers one or two device pixels, by
         // where it lies, and never a part of one. Over the labels, under the buttons. Drawn once
-        // for each frame, before it is painted, however many lines and places change in it: as a
-        // window is made, each would otherwise lay out the whole page again.
+        // for each frame, before it is painted, however many lines and places change in it, from
+        // the sizes and places the window gave: nothing is read back from the page's layout.
         L.due = new Set();
         L.drawLines = (form) => {
             if (L.due.size === 0) {
@@ -71,8 +89,8 @@
         L.drawNow = (form) => {
             const ratio = window.devicePixelRatio || 1;
             const canvas = form.querySelector("canvas.lexivor-lines");
-            canvas.width = Math.floor(form.offsetWidth * ratio);
-            canvas.height = Math.floor(form.offsetHeight * ratio);
+            canvas.width = Math.floor(form.lexivorSize[0] * ratio);
+            canvas.height = Math.floor(form.lexivorSize[1] * ratio);
             canvas.style.width = canvas.width / ratio + "px";
             canvas.style.height = canvas.height / ratio + "px";
             const context = canvas.getContext("2d");
@@ -133,6 +151,7 @@
             resizing = true;
             requestAnimationFrame(() => {
                 resizing = false;
+                L.measure();
                 if (L.main) L.report(4, L.main, 0, 0, 0, 0);
                 for (const id in L.nodes) {
                     const node = L.nodes[id];
@@ -170,7 +189,8 @@
                 const target = e.target === node ? id : Number(e.target.dataset.lexivor || 0);
                 if (target) L.report(1, target, 0, 0, 0, 0);
             });
-            (document.getElementById("lexivor") || document.body).appendChild(node);
+            node.lexivorSize = [0, 0];
+            L.room.appendChild(node);
         } else if (kind === 1) {
             node = document.createElement("button");
             node.type = "button";
@@ -203,6 +223,7 @@
         node.style.width = width + "px";
         node.style.height = height + "px";
         if (node.classList.contains("lexivor-form")) {
+            node.lexivorSize = [width, height];
             Module.lexivor.centre(node);
             Module.lexivor.drawLines(node);
         }
@@ -350,7 +371,7 @@
         return copy;
     },
     LexivorWebViewportWidth: function (zoomed) {
-        const width = document.documentElement.clientWidth;
+        const width = Module.lexivor.viewport;
         return zoomed ? width : Math.round(width * (window.devicePixelRatio || 1) / Module.lexivor.ratio);
     },
     LexivorWebEnded: function (form) {
