@@ -46,8 +46,16 @@ self.addEventListener("message", (event) => {
     if (event.data === "take-over") self.skipWaiting();
 });
 
+// Opened once for every request this worker answers, each opening being a round trip of its own;
+// an opening that failed is tried again by the next request.
+let opened = null;
+const releaseCache = () => opened || (opened = caches.open(CACHE).catch((reason) => {
+    opened = null;
+    throw reason;
+}));
+
 async function kept(request) {
-    const cache = await caches.open(CACHE);
+    const cache = await releaseCache();
     const url = new URL(request.url);
     url.search = url.hash = "";
     const name = url.href === new URL("index.html", self.registration.scope).href ? here("index.html") : url.href;
