@@ -38,7 +38,8 @@ with XServer(1024, 768) as x, tempfile.TemporaryDirectory() as runtime:
         protocol = os.path.join(runtime, "wayland.log")
         wayland = {"XDG_RUNTIME_DIR": runtime, "WAYLAND_DISPLAY": "lexivor", "QT_QPA_PLATFORM": "wayland",
                    "WAYLAND_DEBUG": "1",
-                   "LSAN_OPTIONS": "suppressions=" + os.path.join(os.path.dirname(__file__), "lsan-wayland.supp")}
+                   "LSAN_OPTIONS": "suppressions=" + os.path.join(os.path.dirname(__file__), "lsan-wayland.supp"),
+                   "ASAN_OPTIONS": "fast_unwind_on_malloc=0"}
         with open(protocol, "w") as stderr, Game(x, executable, write_words, wayland, stderr=stderr) as game:
             def said():
                 with open(protocol) as f:
