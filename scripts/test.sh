@@ -85,6 +85,8 @@ stage="web build"
 echo "== web build"
 # emscripten's JavaScript tools find Debian's acorn through this, whichever node comes first.
 export NODE_PATH=/usr/share/nodejs
+# Its own Python scripts, too, run with Debian's Python, not the first python3 on the PATH.
+export EMSDK_PYTHON=/usr/bin/python3
 emcmake cmake -S . -B build/web-tests -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 build web-build cmake --build build/web-tests -j "$jobs"
 tests web build/web-tests

@@ -19,6 +19,8 @@ scripts/deps.sh web
 # emscripten runs its JavaScript tools with node, which must find Debian's acorn, whichever node
 # comes first on the PATH.
 export NODE_PATH=/usr/share/nodejs
+# Its own Python scripts, too, run with Debian's Python, not the first python3 on the PATH.
+export EMSDK_PYTHON=/usr/bin/python3
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIVOR_TESTS=OFF >/dev/null
 cmake --build build/web-build -j "$(nproc)"
 rm -rf build/web
