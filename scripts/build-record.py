@@ -6,13 +6,16 @@
 
 """Writes a release's build record, in the spirit of Debian's .buildinfo: what it was built from
 (the commit and its time) and with what (the Debian release and point release, the architecture,
-and the name and exact version of every installed package the build used: the packages the
-release asks for, everything they depend on, and the essential tools every build runs), and the
-newest date in those packages' changelogs: a snapshot of Debian's archive from some days after it
-holds every one of them. Nothing in it depends on when or where it was written, so two builds with
-the same packages write the same record.
+and the name and exact version of every installed package: a build reads far more than the
+packages it asks for, since pkg-config reads every package's .pc file and Python every package's
+metadata, so the record names them all, as Debian's own build records name their whole build
+root), and the newest date in those packages' changelogs: a snapshot of Debian's archive from some days after it
+holds every one of them; and, as dpkg-genbuildinfo's Build-Tainted-By does, what the machine held
+in /usr/local that a build could have met (scripts/release.sh hides it from its build). Nothing in
+it depends on when or where it was written, so two builds with the same packages write the same
+record.
 
-    build-record.py VERSION COMMIT SOURCE_DATE_EPOCH PACKAGE...
+    build-record.py [--tainted "TAG..."] VERSION COMMIT SOURCE_DATE_EPOCH
 """
 import datetime
 import email.utils
@@ -21,21 +24,8 @@ import os
 import subprocess
 import sys
 
-# What every build runs besides what the release names: the shell and the tools its scripts call.
-ESSENTIAL = ("bash", "coreutils", "dpkg", "findutils", "grep", "gzip", "sed", "tar", "diffutils")
-
-
-def closure(packages):
-    """The installed packages these depend on, themselves included (Pre-Depends and Depends)."""
-    output = subprocess.run(
-        ["apt-cache", "depends", "--recurse", "--installed", "--no-recommends", "--no-suggests", "--no-conflicts",
-         "--no-breaks", "--no-replaces", "--no-enhances", *packages],
-        check=True, capture_output=True, text=True).stdout
-    return sorted({line.split(":")[0] for line in output.splitlines() if line and not line.startswith((" ", "<"))})
-
-
-def versions(packages):
-    output = subprocess.run(["dpkg-query", "-W", "-f", "${Package} ${Version} ${Status}\n", *packages],
+def installed():
+    output = subprocess.run(["dpkg-query", "-W", "-f", "${Package} ${Version} ${Status}\n"],
                             capture_output=True, text=True).stdout
     found = {}
     for line in output.splitlines():
@@ -45,9 +35,9 @@ def versions(packages):
     return found
 
 
-def changelog_date(package):
+def changelog_date(package, doc="/usr/share/doc"):
     for name in ("changelog.Debian.gz", "changelog.gz"):
-        path = os.path.join("/usr/share/doc", package, name)
+        path = os.path.join(doc, package, name)
         try:
             with gzip.open(path, "rt", encoding="utf-8", errors="replace") as f:
                 for line in f:
@@ -56,6 +46,13 @@ def changelog_date(package):
         except (OSError, ValueError, TypeError):
             continue
     return None
+
+
+def newest_changelog(packages, doc="/usr/share/doc"):
+    """The newest of the packages' latest changelog entries, in UTC: a snapshot of Debian's archive
+    from that day on holds every one of them."""
+    dates = [d for d in (changelog_date(p, doc) for p in packages) if d]
+    return max(dates).astimezone(datetime.timezone.utc) if dates else None
 
 
 def debian():
@@ -70,10 +67,14 @@ def debian():
 
 
 def main():
-    version, commit, epoch, *wanted = sys.argv[1:]
-    packages = versions(closure([*wanted, *ESSENTIAL]))
-    dates = [d for d in (changelog_date(p) for p in packages) if d]
-    newest = max(dates).astimezone(datetime.timezone.utc) if dates else None
+    arguments = sys.argv[1:]
+    tainted = []
+    if arguments[:1] == ["--tainted"]:
+        tainted = sorted(set(arguments[1].split()))
+        arguments = arguments[2:]
+    version, commit, epoch = arguments
+    packages = installed()
+    newest = newest_changelog(packages)
     architecture = subprocess.run(["dpkg", "--print-architecture"], check=True, capture_output=True,
                                   text=True).stdout.strip()
     print("Format: lexivor-buildinfo 1")
@@ -85,6 +86,9 @@ def main():
     print(f"Architecture: {architecture}")
     if newest:
         print(f"Newest-Changelog: {newest:%Y-%m-%dT%H:%M:%SZ}")
+    if tainted:
+        print("Build-Tainted-By:")
+        print("\n".join(f" {tag}" for tag in tainted))
     print("Installed-Build-Depends:")
     print(",\n".join(f" {name} (= {packages[name]})" for name in sorted(packages)))
 

@@ -5,7 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs, from Debian's archive only, whatever this machine still lacks for one of the jobs
-# below. Packages already present are not touched, so a second run does nothing.
+# below. Packages already present are not touched, so a second run does nothing; but for a release
+# (release, reproduce), a package that is not Debian's (scripts/not-debian.sh) is replaced by
+# Debian's, and each one replaced is named on the error stream.
 #   scripts/deps.sh play   compiler, Qt 6 and the word's face (the window's is built in)
 #   scripts/deps.sh test   all of the above plus test, benchmark, packaging and X server tools,
 #                          and what the Windows and web editions are built and tested with
@@ -43,8 +45,11 @@ windows=(cmake ninja-build python3 python3-pefile g++-mingw-w64-x86-64-posix bin
 # word face is Liberation Mono under the SIL Open Font License, in fonts-liberation2 on Debian 12
 # and in fonts-liberation from 13 on.
 web=(emscripten cmake ninja-build python3 fonttools python3-brotli "$(if grep -q '^12\.' /etc/debian_version 2>/dev/null; then echo fonts-liberation2; else echo fonts-liberation; fi)")
-# A release builds the Windows edition and its packages, but runs nothing under wine.
-release=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis python3 python3-pefile gnupg)
+# A release builds the Windows edition and its packages, but runs nothing under wine; it takes its
+# source with git, signs with GnuPG and (Authenticode, for Windows) osslsigncode and openssl; windres
+# preprocesses with MinGW-w64's default gcc, the win32 one.
+release=(git g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+         nsis python3 python3-pefile gnupg osslsigncode openssl)
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;
@@ -55,7 +60,7 @@ case "${1:-}" in
     package) wanted=("${play[@]}" dpkg-dev file) ;;
     release) wanted=("${play[@]}" dpkg-dev file "${release[@]}" "${web[@]}") ;;
     reproduce) wanted=("${play[@]}" dpkg-dev file "${release[@]}" "${web[@]}" git diffoscope-minimal binutils xxd xz-utils
-                       unzip) ;;
+                       unzip gpgv strace) ;;
     fresh) wanted=(debootstrap git) ;;
     *) echo "usage: $0 play|test|package|release|reproduce|web|shot|windows|fresh" >&2; exit 2 ;;
 esac
@@ -72,21 +77,20 @@ for pkg in $(printf '%s\n' "${wanted[@]}" | sort -u); do
 done
 # A release is built with Debian's own packages: one installed from elsewhere, newer than any
 # version Debian's archive offers (such as a nodejs from another repository, which emscripten
-# would run), is replaced by the newest the archive offers.
+# would run), is replaced by the newest the archive offers, and named as it is.
+replaced=()
 if [[ ${1:-} == release || ${1:-} == reproduce ]]; then
-    mapfile -t named < <(printf '%s\n' "${wanted[@]}" nodejs | sort -u)
-    declare -A newest=()
-    while IFS='|' read -r pkg version _; do
-        pkg=${pkg// /} version=${version// /}
-        [[ -n ${newest[$pkg]:-} ]] && dpkg --compare-versions "$version" le "${newest[$pkg]}" || newest[$pkg]=$version
-    done < <(apt-cache madison "${named[@]}" 2>/dev/null)
-    while read -r pkg installed; do
-        [[ -n ${newest[$pkg]:-} ]] || continue
-        dpkg --compare-versions "$installed" le "${newest[$pkg]}" || missing+=("$pkg=${newest[$pkg]}")
-    done < <(dpkg-query -W -f='${Package} ${Version}\n' "${named[@]}" 2>/dev/null)
+    while read -r pkg installed newest; do
+        [[ $newest != - ]] || continue
+        missing+=("$pkg=$newest")
+        replaced+=("$pkg $installed, which Debian's archive does not have, by Debian's $newest")
+    done < <("$(dirname "$0")/not-debian.sh" $(printf '%s\n' "${wanted[@]}" nodejs | sort -u))
 fi
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
+for what in "${replaced[@]}"; do
+    echo "$0: replacing $what (a release is built with Debian's packages alone)" >&2
+done
 echo "Installing from Debian: ${missing[*]}"
 as_root=$(dirname "$0")/as-root.sh
 export DEBIAN_FRONTEND=noninteractive

@@ -4,72 +4,133 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Makes a release of the commit checked out, on Debian 12, and leaves in dist/
+# Makes a release of the commit checked out, on Debian 12, and leaves in dist/ the files
+# scripts/release-files.sh names:
 #   lexivor-<version>.tar.gz                the source of that commit
 #   lexivor_<version>_amd64.deb             the Linux edition, as a Debian package
 #   lexivor-<version>-win64.zip             the Windows edition, unpacked anywhere
 #   lexivor-<version>-win64-setup.exe       the Windows edition's installer
 #   lexivor-<version>-web.zip               the web edition, a folder for any static web server
 #   lexivor-<version>.buildinfo             the build record: the commit, its time, the Debian
-#                                           release and every package the build used, with its
-#                                           exact version (scripts/build-record.py)
+#                                           release and every package installed, with its
+#                                           exact version, and what of /usr/local could have
+#                                           reached it (scripts/build-record.py)
 #   SHA256SUMS                              their checksums, as sha256sum writes them
-#   SHA256SUMS.asc                          with --sign KEYID: the checksums' OpenPGP signature by
-#                                           that key of the caller's keyring (scripts/sign-release.sh)
+# and with --sign KEYID (a key of the caller's GnuPG keyring; scripts/sign-release.sh):
+#   lexivor-<version>.tar.gz.asc            the tarball's OpenPGP signature, as uscan checks it
+#   SHA256SUMS.asc                          the checksums' OpenPGP signature
+# and with --sign-windows CERT KEY (PEM files: the code-signing certificate, with the chain after
+# it, and its key): Lexivor.exe, the installer's uninstaller and the installer itself carry an
+# Authenticode signature made at the commit's time, and
+#   lexivor-<version>-windows-signatures.tar  those signatures alone, which a rebuild attaches
+#                                           (--windows-signatures TAR) to give the same bytes
 # Every byte comes from the commit: the same commit gives the same files whoever builds it, in
 # whatever folder, at whatever time, with whatever umask, time zone and locale. It also runs in a
 # tree unpacked from that source tarball or from `git archive`, and gives the same files there.
 # It installs what it lacks (Debian packages only), builds in build/releasing/ from a fresh copy
 # of the source, never from a development build, with Debian's own tools only, and runs no tests:
-# scripts/test.sh does.
+# scripts/test.sh does. It builds in surroundings of its own: none of the caller's environment
+# (no CC, CXX, CFLAGS, PYTHONPATH, LD_PRELOAD...), a fresh HOME, and /usr/local hidden.
 #
-#   scripts/release.sh --verify DIST        checks a downloaded dist/ instead (see verify below)
+#   scripts/release.sh --verify DIST [--key KEYFILE]   checks a downloaded dist/ instead
+#                                                      (scripts/verify-release.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
-sign=""
-verify=""
+usage="usage: $0 [--sign KEYID] [--sign-windows CERT KEY | --windows-signatures TAR] | --verify DIST [--key KEYFILE]"
+sign="" cert="" cert_key="" signatures=""
 while [[ $# -gt 0 ]]; do
     case $1 in
-        --sign) sign=${2:?release: --sign needs a key}; shift 2 ;;
-        --verify) verify=$(realpath "${2:?release: --verify needs a dist folder}"); shift 2 ;;
-        *) echo "usage: $0 [--sign KEYID] | --verify DIST" >&2; exit 2 ;;
+        --verify) exec "$top/scripts/verify-release.sh" "${@:2}" ;;
+        --sign) sign=${2:?$usage}; shift 2 ;;
+        --sign-windows) cert=$(realpath "${2:?$usage}") cert_key=$(realpath "${3:?$usage}"); shift 3 ;;
+        --windows-signatures) signatures=$(realpath "${2:?$usage}"); shift 2 ;;
+        *) echo "$usage" >&2; exit 2 ;;
     esac
 done
-[[ -z $verify ]] || exec "$top/scripts/verify-release.sh" "$verify"
-
-# The builder's surroundings are not the release's: the same for everyone from here on.
-umask 022
-export TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8
-unset LANGUAGE CFLAGS CXXFLAGS LDFLAGS CPPFLAGS MAKEFLAGS CMAKE_GENERATOR
-
-scripts/deps.sh release
-# Debian's tools, whatever else the caller's PATH finds first, and each as Debian's archive has it.
-tools=(bash cmake cpack ninja g++ gcc x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-gcc-posix
-       x86_64-w64-mingw32-windres makensis emcc node python3 tar gzip sha256sum dpkg-shlibdeps file)
-for tool in "${tools[@]}"; do
-    theirs=$(command -v "$tool" || true)
-    [[ -z $theirs || $(realpath "$theirs") == "$(realpath "$(PATH=/usr/sbin:/usr/bin:/sbin:/bin command -v "$tool")")" ]] ||
-        echo "release: not using $theirs, which comes first on the PATH: Debian's $tool is used" >&2
+[[ -z $cert || -z $signatures ]] || { echo "$usage" >&2; exit 2; }
+for file in $cert $cert_key $signatures; do
+    [[ -f $file ]] || { echo "release: no file $file" >&2; exit 2; }
 done
-export PATH=/usr/sbin:/usr/bin:/sbin:/bin
+
+if [[ -z ${LEXIVOR_RELEASE_SEALED:-} ]]; then
+    PATH=/usr/sbin:/usr/bin:/sbin:/bin scripts/deps.sh release
+    # Nothing of the caller's surroundings reaches the build: it starts again with an environment
+    # of its own. Those of the caller's variables that would have changed it are named.
+    dropped=()
+    for variable in $(compgen -e); do
+        case $variable in
+            CC | CXX | CPP | LD | AR | AS | NM | RANLIB | STRIP | OBJCOPY | OBJDUMP | WINDRES | RC | *FLAGS | PYTHON* | \
+                LD_* | CMAKE* | EM* | NODE* | NPM_* | PKG_CONFIG* | QT_* | GCC_* | COMPILER_PATH | LIBRARY_PATH | \
+                CPATH | C_INCLUDE_PATH | CPLUS_INCLUDE_PATH | GCONV_PATH | NINJA* | CCACHE* | DISTCC* | GIT_* | \
+                TAR_OPTIONS | GZIP | XZ_OPT | PERL* | SOURCE_DATE_EPOCH | NSIS* | WINE*)
+                dropped+=("$variable") ;;
+        esac
+    done
+    [[ ${#dropped[@]} -eq 0 ]] || echo "release: left out of the build, as the caller's: ${dropped[*]}" >&2
+    # Anything in /usr/local (programs, libraries, Python modules and their .pth files, which
+    # Debian's Python reads before its own) is hidden from the build behind an empty folder, and
+    # named in the record, as dpkg-genbuildinfo does.
+    tainted=()
+    for kind in configs:etc includes:include programs:bin programs:sbin libraries:lib; do
+        [[ -z $(find "/usr/local/${kind#*:}" \( -type f -o -type l \) -print -quit 2>/dev/null) ]] ||
+            tainted+=("usr-local-has-${kind%%:*}")
+    done
+    mapfile -t tainted < <(printf '%s\n' "${tainted[@]}" | sort -u | sed '/^$/d')
+    if [[ -e /etc/ld.so.preload ]] && ! dpkg -S /etc/ld.so.preload >/dev/null 2>&1; then
+        echo "release: /etc/ld.so.preload, which no Debian package installed, would load its libraries into every" \
+            "program of the build: not building here" >&2
+        exit 2
+    fi
+    home=$(mktemp -d /var/tmp/lexivor-release-home.XXXXXX)
+    sealed=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$home" TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8
+            LEXIVOR_RELEASE_SEALED=1 LEXIVOR_RELEASE_TAINTED="${tainted[*]}"
+            LEXIVOR_GNUPGHOME="${GNUPGHOME:-$HOME/.gnupg}" /bin/bash "$top/scripts/release.sh")
+    [[ -z $sign ]] || sealed+=(--sign "$sign")
+    [[ -z $cert ]] || sealed+=(--sign-windows "$cert" "$cert_key")
+    [[ -z $signatures ]] || sealed+=(--windows-signatures "$signatures")
+    status=0
+    if [[ ${#tainted[@]} -eq 0 ]]; then
+        "${sealed[@]}" || status=$?
+    else
+        echo "release: /usr/local is hidden from the build (${tainted[*]})" >&2
+        hide='mount -t tmpfs -o ro,mode=0755 lexivor-empty /usr/local && exec "$@"'
+        if [[ $(id -u) -eq 0 ]]; then
+            unshare --mount --propagation private /bin/sh -c "$hide" hide "${sealed[@]}" || status=$?
+        elif unshare --user --map-root-user --mount true 2>/dev/null; then
+            unshare --user --map-root-user --mount /bin/sh -c "$hide" hide "${sealed[@]}" || status=$?
+        else
+            echo "release: /usr/local holds files that could reach the build, and without root or user namespaces" \
+                "it cannot be hidden: not building here" >&2
+            status=2
+        fi
+    fi
+    rm -rf "$home"
+    exit "$status"
+fi
+umask 022
+
+# Debian's tools, each as Debian's archive has it.
+tools=(bash cmake cpack ninja g++ gcc x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-gcc-posix
+       x86_64-w64-mingw32-windres makensis emcc node python3 tar gzip sha256sum dpkg-shlibdeps file osslsigncode git)
+packages=()
 for tool in "${tools[@]}"; do
-    path=$(realpath "$(command -v "$tool")")
+    path=$(realpath "$(command -v "$tool" || echo "/usr/bin/$tool")")
     package=$(dpkg -S "$path" 2>/dev/null || dpkg -S "/bin/${path##*/}" 2>/dev/null || true)
     package=${package%%:*}
     [[ -n $package ]] || { echo "release: $path ($tool) is no Debian package's: not building with it" >&2; exit 2; }
-    # Newer than any version Debian's archive offers, it comes from elsewhere (an older one may be
-    # Debian's, superseded since).
-    installed=$(dpkg-query -W -f='${Version}' "$package")
-    newest=$(apt-cache madison "$package" | awk -F' [|] ' '{ print $2 }' | tr -d ' ' | sort -V | tail -n 1)
-    [[ -n $newest ]] && dpkg --compare-versions "$installed" le "$newest" || {
-        echo "release: $tool comes from $package $installed, which is not Debian's (its archive has" \
-            "${newest:-no such package}): not building with it (scripts/deps.sh release installs Debian's)" >&2
-        exit 2
-    }
+    packages+=("$package")
 done
+foreign=$(scripts/not-debian.sh $(printf '%s\n' "${packages[@]}" | sort -u))
+if [[ -n $foreign ]]; then
+    while read -r package installed newest; do
+        echo "release: $package $installed is not Debian's (its archive has ${newest/#-/no such package}): not" \
+            "building with it (scripts/deps.sh release installs Debian's)" >&2
+    done <<<"$foreign"
+    exit 2
+fi
 # A key that is not there is found before the builds, not after them.
-[[ -z $sign ]] || gpg --batch --quiet --list-secret-keys "$sign" >/dev/null ||
+[[ -z $sign ]] || GNUPGHOME=$LEXIVOR_GNUPGHOME gpg --batch --quiet --list-secret-keys "$sign" >/dev/null ||
     { echo "release: no secret key $sign in the keyring to sign with" >&2; exit 2; }
 if ! grep -q '^12\.' /etc/debian_version 2>/dev/null; then
     echo "release: releases are made on Debian 12; built elsewhere, the files will not match its checksums" >&2
@@ -110,7 +171,7 @@ tar -c -C "$work" --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
 
 source=$work/$name
 # Debian's own Python, with Debian's zlib, compresses the zips and the web edition's face: another
-# on the PATH could compress the same bytes otherwise.
+# on the PATH could compress the same bytes otherwise. It runs isolated where it is called here.
 python=/usr/bin/python3
 # Paths of this machine's folders are left out of everything compiled.
 maps="-ffile-prefix-map=$work=/build"
@@ -126,24 +187,43 @@ step linux-build bash -c "cmake -S '$source' -B '$work/linux' -G Ninja -DCMAKE_B
 step linux-package cpack --config "$work/linux/CPackConfig.cmake" -B "$work/linux-package"
 cp "$work"/linux-package/lexivor_"$version"_amd64.deb "$dist/"
 
+# Signing, or attaching a release's signatures, happens inside the Windows packaging.
+authenticode=""
+windows_options=()
+if [[ -n $cert ]]; then
+    authenticode="$source/scripts/authenticode.sh;sign;$cert;$cert_key;$work/signatures"
+    windows_options+=(--signed-windows)
+elif [[ -n $signatures ]]; then
+    mkdir "$work/signatures"
+    tar -x -C "$work/signatures" --no-same-owner -f "$signatures"
+    authenticode="$source/scripts/authenticode.sh;attach;$work/signatures"
+    windows_options+=(--signed-windows)
+fi
 step windows-build bash -c "cmake -S '$source' -B '$work/windows' -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE='$source/cmake/windows/mingw-w64.cmake' -DCMAKE_BUILD_TYPE=Release \
-    -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python && cmake --build '$work/windows' -j $(nproc)"
+    -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python '-DLEXIVOR_AUTHENTICODE=$authenticode' \
+    && cmake --build '$work/windows' -j $(nproc)"
 step windows-package bash -c "cd '$work/windows' && cpack"
 cp "$work/windows/$name-win64.zip" "$work/windows/$name-win64-setup.exe" "$dist/"
+if [[ -n $cert ]]; then
+    (cd "$work/signatures" && tar -c --sort=name --format=gnu --owner=0 --group=0 --numeric-owner --mode=0644 \
+        --mtime="@$SOURCE_DATE_EPOCH" -- *.p7) >"$dist/$name-windows-signatures.tar"
+elif [[ -n $signatures ]]; then
+    cp "$signatures" "$dist/$name-windows-signatures.tar"
+fi
 
 step web-build bash -c "export NODE_PATH=/usr/share/nodejs; emcmake cmake -S '$source' -B '$work/web' -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python \
     && cmake --build '$work/web' -j $(nproc) \
     && cmake --install '$work/web' --prefix '$work/web-site'"
-step web-package "$python" "$source/cmake/make-zip.py" "$work/web-site" "$name-web" "$dist/$name-web.zip"
+step web-package "$python" -I "$source/cmake/make-zip.py" "$work/web-site" "$name-web" "$dist/$name-web.zip"
 
 # What it was built with, for whoever rebuilds it.
-"$python" "$source/scripts/build-record.py" "$version" "$commit" "$SOURCE_DATE_EPOCH" \
-    $("$source/scripts/deps.sh" --list release) >"$dist/$name.buildinfo"
+"$python" -I "$source/scripts/build-record.py" --tainted "$LEXIVOR_RELEASE_TAINTED" "$version" "$commit" \
+    "$SOURCE_DATE_EPOCH" >"$dist/$name.buildinfo"
 
-(cd "$dist" && sha256sum "$name.tar.gz" "lexivor_${version}_amd64.deb" "$name-win64.zip" "$name-win64-setup.exe" \
-    "$name-web.zip" "$name.buildinfo" >SHA256SUMS)
-[[ -z $sign ]] || "$top/scripts/sign-release.sh" "$dist" "$sign"
+mapfile -t files < <("$source/scripts/release-files.sh" "$version" "${windows_options[@]}")
+(cd "$dist" && sha256sum -- "${files[@]}" >SHA256SUMS)
+[[ -z $sign ]] || GNUPGHOME=$LEXIVOR_GNUPGHOME "$source/scripts/sign-release.sh" "$dist" "$sign"
 echo "== dist/"
 cat "$dist/SHA256SUMS"

@@ -72,4 +72,22 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(CPACK_LEXIVOR_ZIP_NAME lexivor-${PROJECT_VERSION}-win64)
 set(CPACK_LEXIVOR_MAKE_ZIP ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/make-zip.py)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/Zip.cmake)
+# A release signs the game before it goes into the installer and the zip, the uninstaller before
+# the installer takes it in, and the installer last (scripts/authenticode.sh): this is the command
+# it gives, to which each signing adds a label and the file.
+set(LEXIVOR_AUTHENTICODE "" CACHE STRING "The command that signs a Windows program, as scripts/release.sh gives it")
+if(LEXIVOR_AUTHENTICODE)
+    # One script that NSIS and cpack both run, its words quoted for the shell once, here.
+    set(words "")
+    foreach(word IN LISTS LEXIVOR_AUTHENTICODE)
+        string(REPLACE "'" "'\\''" word "${word}")
+        string(APPEND words " '${word}'")
+    endforeach()
+    file(WRITE ${PROJECT_BINARY_DIR}/nsis/sign.sh "#!/bin/sh\nexec${words} \"$@\"\n")
+    file(CHMOD ${PROJECT_BINARY_DIR}/nsis/sign.sh PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+        GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(CPACK_LEXIVOR_SIGN ${PROJECT_BINARY_DIR}/nsis/sign.sh)
+    set(CPACK_LEXIVOR_SIGNED_GAME ${CPACK_LEXIVOR_ZIP_NAME}-Lexivor.exe)
+    set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/Sign.cmake)
+endif()
 include(CPack)
