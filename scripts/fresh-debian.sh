@@ -12,12 +12,15 @@
 # which also puts a word list of one's own in place by the README's lines, and lives through the
 # Debian package's upgrade with it). Given a package made by
 # scripts/release.sh, it then installs that one with apt and starts the game from it.
-# With --verify and a release's dist/, it does none of that: it unpacks the release's source tarball
-# in the root and runs its scripts/release.sh --verify there, which rebuilds every file from the
-# tarball alone with what it installs from Debian, and compares them with the release's.
+# With --rebuild, it does none of that: it installs in the root, as root, the packages
+# `scripts/deps.sh --list release` names (this script's, never the release's), and then, as an unprivileged user with no network, unpacks the release's
+# source tarball and runs its scripts/release.sh there (given the release's Windows signatures, it
+# attaches them as the release did); it copies the dist/ that gives into OUT. The tarball's scripts
+# never run as root, nor anywhere but in that root. scripts/verify-release.sh calls it so, once the
+# release's signature has held.
 #
 #   scripts/fresh-debian.sh bookworm|trixie|testing [RELEASED.deb]     (as root)
-#   scripts/fresh-debian.sh bookworm --verify DIST
+#   scripts/fresh-debian.sh bookworm --rebuild TARBALL OUT [--windows-signatures TAR]
 #
 # The release's debootstrap tarball and the packages it downloads are kept in LEXIVOR_CACHE
 # (default /var/cache/lexivor) and reused by the next run; everything else it made, mounts and
@@ -26,17 +29,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage="usage: $0 bookworm|trixie|testing [RELEASED.deb] | bookworm --rebuild TARBALL OUT [--windows-signatures TAR]"
 release=${1:-}
 released=${2:-}
-verify=""
-if [[ $released == --verify ]]; then
-    verify=$(realpath "${3:?$0: --verify needs a release\'s dist folder}")
+rebuild=""
+if [[ $released == --rebuild ]]; then
+    [[ $# -eq 4 || ($# -eq 6 && $5 == --windows-signatures) ]] || { echo "$usage" >&2; exit 2; }
+    rebuild=$(realpath "$3") out=$(realpath "$4") signatures=${6:+$(realpath "$6")}
     released=""
-    [[ -f $verify/SHA256SUMS ]] || { echo "$0: no SHA256SUMS in $verify" >&2; exit 2; }
+    [[ -f $rebuild && ! -e $out ]] || { echo "$0: no tarball $rebuild, or $out is there already" >&2; exit 2; }
 fi
 case "$release" in
     bookworm | trixie | testing) ;;
-    *) echo "usage: $0 bookworm|trixie|testing [RELEASED.deb] | bookworm --verify DIST" >&2; exit 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
 esac
 [[ -z $released || -f $released ]] || { echo "$0: no package $released" >&2; exit 2; }
 [[ $(id -u) -eq 0 ]] || { echo "$0: debootstrap and chroot need root" >&2; exit 2; }
@@ -84,25 +89,43 @@ mount --bind /sys "$root/sys"
 mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
 mount -t tmpfs tmpfs "$root/dev/shm"
-# Downloads are kept for the next run; what is installed is not.
+# Downloads are kept for the next run; what is installed is not. Two roots share them, so each
+# waits for the other's apt to be done with them (flock on the cache's own lock file).
 mount --bind "$debs" "$root/var/cache/apt/archives"
+exec {cache_lock}>"$cache/debs-$release.lock"
+with_cache() { flock "$cache_lock" && "$@"; local status=$?; flock -u "$cache_lock"; return "$status"; }
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 if [[ $release == testing ]]; then
     # The archive's testing Release file may have expired while testing stood still.
     echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99lexivor-testing"
 fi
 
-if [[ -n $verify ]]; then
-    echo "== $release: the release rebuilt from its source tarball alone, and compared"
+if [[ -n $rebuild ]]; then
+    echo "== $release: the release rebuilt from its source tarball alone, by an unprivileged user"
     started=$SECONDS
-    cp -r "$verify" "$root/root/dist"
-    tarball=$(awk '$2 ~ /^lexivor-[0-9.]+\.tar\.gz$/ { print $2 }' "$verify/SHA256SUMS")
-    mkdir "$root/root/src"
-    tar -x -C "$root/root/src" -f "$verify/$tarball"
-    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 /bin/bash -c \
-        "mkdir -p /var/cache/apt/archives/partial && chown _apt /var/cache/apt/archives/partial &&
-         cd /root/src/${tarball%.tar.gz} && scripts/release.sh --verify /root/dist" </dev/null
-    echo "   $((SECONDS - started)) s, with the installs"
+    mapfile -t packages < <(scripts/deps.sh --list release)
+    with_cache chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+        DEBIAN_FRONTEND=noninteractive /bin/bash -c \
+        'mkdir -p /var/cache/apt/archives/partial && chown _apt /var/cache/apt/archives/partial &&
+         apt-get update -qq && apt-get install -y -qq --no-install-recommends "$@" &&
+         useradd --create-home --user-group builder' installs "${packages[@]}" </dev/null \
+        >"$cache/rebuild-$release.log" 2>&1 || { tail -n 40 "$cache/rebuild-$release.log"; exit 1; }
+    echo "   ${#packages[@]} packages installed in $((SECONDS - started)) s"
+    home=$root/home/builder
+    # mktemp made the root for root alone.
+    chmod 0755 "$root"
+    install -o "$(chroot "$root" id -u builder)" -g "$(chroot "$root" id -g builder)" -m 0644 "$rebuild" \
+        ${signatures:+"$signatures"} "$home/"
+    user=$(chroot "$root" id -u builder):$(chroot "$root" id -g builder)
+    tarball=${rebuild##*/}
+    attach=${signatures:+--windows-signatures /home/builder/${signatures##*/}}
+    started=$SECONDS
+    unshare --net chroot --userspec="$user" "$root" /usr/bin/env -i HOME=/home/builder \
+        PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 /bin/bash -c \
+        "cd /home/builder && tar -x -z -f '$tarball' && cd '${tarball%.tar.gz}' && scripts/release.sh $attach" \
+        </dev/null || { echo "$0: the release's build failed in the root" >&2; exit 1; }
+    echo "   built in $((SECONDS - started)) s"
+    cp -r "$home/${tarball%.tar.gz}/dist" "$out"
     exit 0
 fi
 
@@ -114,7 +137,7 @@ inside() {
 }
 
 # The harness's own X server and hands, which the README's steps do not install for themselves.
-inside 'mkdir -p /var/cache/apt/archives/partial && chown _apt /var/cache/apt/archives/partial
+with_cache inside 'mkdir -p /var/cache/apt/archives/partial && chown _apt /var/cache/apt/archives/partial
     apt-get update -qq && apt-get install -y -qq --no-install-recommends xvfb xauth xdotool' \
     >"$cache/harness-$release.log" 2>&1 || { tail -n 40 "$cache/harness-$release.log"; exit 1; }
 

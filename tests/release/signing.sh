@@ -4,9 +4,11 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# A release's checksums signed as scripts/release.sh --sign signs them, with a throwaway key in a
-# keyring of the test's own, check out with gpgv and the public key alone, as a stranger checks
-# them; a changed checksum, or another key's signature, does not.
+# A release signed as scripts/release.sh --sign signs it, with a throwaway key in a keyring of the
+# test's own: its checksums, which name the tarball's signature too, and its tarball check out with
+# gpgv and the public key alone, as a stranger (or uscan) checks them, the key armoured as it is
+# published once gpg has taken the armour off; a changed checksum, or another key's signature,
+# does not.
 #   tests/release/signing.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -27,11 +29,16 @@ signer=$(key "Lexivor test release key")
 stranger=$(key "Somebody else")
 
 mkdir "$work/dist"
-printf 'a release\n' >"$work/dist/lexivor-0.tar.gz"
-printf 'its package\n' >"$work/dist/lexivor_0_amd64.deb"
-(cd "$work/dist" && sha256sum lexivor-0.tar.gz lexivor_0_amd64.deb >SHA256SUMS)
+while read -r file; do
+    printf '%s\n' "$file" >"$work/dist/$file"
+done < <("$top/scripts/release-files.sh" 0)
 "$top/scripts/sign-release.sh" "$work/dist" "$signer" >/dev/null
-gpg --batch --quiet --export "$signer" >"$work/release-key.gpg"
+grep -q ' lexivor-0.tar.gz.asc$' "$work/dist/SHA256SUMS" || { echo "FAIL: SHA256SUMS does not name the tarball's signature"; exit 1; }
+# The key as it is published, armoured, made binary for gpgv as README says.
+gpg --batch --quiet --armor --export "$signer" >"$work/release-key.asc"
+gpg --batch --dearmor <"$work/release-key.asc" >"$work/release-key.gpg"
+gpgv --keyring "$work/release-key.gpg" "$work/dist/lexivor-0.tar.gz.asc" "$work/dist/lexivor-0.tar.gz" >/dev/null 2>&1 ||
+    { echo "FAIL: the tarball's signature does not check out"; exit 1; }
 
 check() {
     gpgv --keyring "$work/release-key.gpg" "$work/dist/SHA256SUMS.asc" "$work/dist/SHA256SUMS" >/dev/null 2>&1
