@@ -173,24 +173,7 @@ rebuild=(--rebuild "$work/dist/$tarball" "$work/rebuilt")
 "$here/scripts/fresh-debian.sh" bookworm "${rebuild[@]}" >"$work/rebuild.log" 2>&1 ||
     { tail -n 40 "$work/rebuild.log"; fail "the rebuild failed"; }
 echo "   $((SECONDS - started)) s"
-differ=0
-for file in "${wanted[@]}"; do
-    case $file in "$record" | *.asc) continue ;; esac
-    if [[ -f $work/rebuilt/$file ]] && cmp -s "$work/dist/$file" "$work/rebuilt/$file"; then
-        echo "   same: $file"
-    elif [[ ! -f $work/rebuilt/$file ]]; then
-        echo "== $file was not rebuilt"
-        differ=1
-    else
-        echo "== $file differs from the rebuilt one:"
-        diffoscope --no-progress --text - "$work/dist/$file" "$work/rebuilt/$file" | head -n 300 || true
-        differ=1
-    fi
-done
-if ! cmp -s "$work/dist/$record" "$work/rebuilt/$record" 2>/dev/null; then
-    echo "== the build records differ (what each build was made with):"
-    diff -u "$work/dist/$record" "$work/rebuilt/$record" | tail -n +3 | grep '^[-+]' | head -n 60 || true
-fi
-[[ $differ -eq 0 ]] || fail "the rebuilt files differ"
+"$here/scripts/compare-release.sh" "$work/dist" "$work/rebuilt" "$record" "${wanted[@]}" ||
+    fail "the rebuilt files differ"
 checked+=("every file but the record and the signatures rebuilt the same from the tarball, in a never-used Debian 12 root")
 echo "== verified: ${checked[*]/%/;}"

@@ -10,7 +10,9 @@
 # its sum was taken, a build record rewritten, a record that names another commit, a tarball that
 # is not `git archive` of its commit (a file added, a program no longer executable, scripts that
 # always say yes), a tarball signed by another key. The untouched release passes every check up to
-# the rebuild, with the key armoured or not. The rebuild and its comparison are proven by CI.
+# the rebuild, with the key armoured or not. The rebuild itself is proven by CI; its comparison is
+# proven here: a rebuilt file that differs, one missing and one more fail it, another record does
+# not.
 #   tests/release/verify.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -125,3 +127,31 @@ dist=$(make_dist tarball)
 detach "$dist/$name.tar.gz" "$stranger"
 resum "$dist"
 verifies "a tarball signed by another key" 1 "$name.tar.gz.asc is not a good signature" "$work/key.asc" "$dist"
+
+# The rebuild's comparison, on a release and a rebuild of it that differ in one thing each: only a
+# different build record (what a build on another machine gives) passes.
+compares() {
+    local what=$1 status=$2 expected=$3 output got=0
+    mapfile -t files < <("$top/scripts/release-files.sh" "$version" --signed)
+    output=$("$top/scripts/compare-release.sh" "$good" "$work/rebuilt" "$name.buildinfo" "${files[@]}" 2>&1) || got=$?
+    if [[ $got -ne $status ]] || ! grep -q -- "$expected" <<<"$output"; then
+        echo "$output" | tail -n 8
+        echo "FAIL: $what: exit $got, not $status with \"$expected\"" >&2
+        exit 1
+    fi
+    echo "as it must: $what (exit $status)"
+}
+rebuilt() {
+    rm -rf "$work/rebuilt"
+    cp -r "$good" "$work/rebuilt"
+    rm "$work/rebuilt"/*.asc
+    (cd "$work/rebuilt" && eval "$1")
+}
+rebuilt "echo 'Installed-Build-Depends: others' >>$name.buildinfo"
+compares "a rebuild with another record" 0 "the build records differ"
+rebuilt "echo forged >>$name-web.zip"
+compares "a rebuild whose web zip differs" 1 "$name-web.zip differs from the rebuilt one"
+rebuilt "rm $name-win64-setup.exe"
+compares "a rebuild without the installer" 1 "$name-win64-setup.exe was not rebuilt"
+rebuilt "echo more >$name-win32.zip"
+compares "a rebuild that made a file the release does not hold" 1 "$name-win32.zip, which the release does not hold"
