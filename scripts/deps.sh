@@ -35,6 +35,9 @@ test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils x11-xkb-utils dbus dbus-daemon python3 python3-xlib
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file lintian
       valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse qemu-user gnupg gpgv)
+# Adwaita, light and dark, the style Qt programs take on GNOME, where the release has it: the focus
+# test draws the buttons under it too.
+apt-cache show adwaita-qt6 >/dev/null 2>&1 && test+=(adwaita-qt6)
 # The 64-bit MinGW-w64 alone, in its posix flavour (std::thread); python3-pefile enters the load
 # configuration in the header; wine64 runs its programs.
 windows=(cmake ninja-build python3 python3-pefile g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
