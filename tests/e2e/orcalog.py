@@ -78,9 +78,8 @@ class Orca:
         except AssertionError as e:
             with open(self.errors, errors="replace") as f:
                 said = f.read().strip()
-            lost = self._end()
-            raise AssertionError(f"{e}; Orca wrote {said[-2000:]!r}"
-                                 + (f"; the stand-in orca had ended ({lost})" if lost else "")) from None
+            self._end()
+            raise AssertionError(f"{e}; Orca wrote {said[-2000:]!r}") from None
 
     def spoken(self):
         if not os.path.exists(self.log):
@@ -96,7 +95,8 @@ class Orca:
         def heard():
             said = self.spoken()
             return next((i + 1 for i in range(self.read, len(said)) if any(p in said[i] for p in phrases)), None)
-        self.read = wait_for(heard, f"{phrase!r} spoken", seconds, last=lambda: f"heard {self.spoken()[self.read:]}")
+        self.read = wait_for(heard, f"{phrase!r} spoken", seconds, last=lambda: f"heard {self.spoken()[self.read:]}"
+                             + self._ended())
 
     def settle(self, quiet=3, seconds=60):
         """Waits until Orca has said nothing new for quiet seconds: it has taken in what changed."""
@@ -109,10 +109,21 @@ class Orca:
             if len(self.spoken()) != count:
                 count, since = len(self.spoken()), time.monotonic()
 
+    def _ended(self):
+        """What ended Orca, or the stand-in, before the test did. An Orca outside any namespace, started
+        with --replace, kills both: a test of a tree that still starts it so, say."""
+        said = []
+        if self.process.poll() is not None:
+            said.append(f"Orca had ended, status {self.process.returncode}")
+        if self.stand_in.poll() is not None:
+            said.append(f"the stand-in orca had ended, status {self.stand_in.returncode}")
+        return "".join("; " + s for s in said)
+
     def stop(self):
         """Ends Orca, then fails if the stand-in did not outlive it."""
         lost = self._end()
-        assert lost is None, f"the stand-in orca, pid {self.stand_in.pid}, ended while Orca ran ({lost})"
+        assert lost is None, (f"the stand-in orca, pid {self.stand_in.pid}, ended while Orca ran ({lost}): "
+                              "something ended every process named orca")
 
     def _end(self):
         """Ends Orca with everything in its namespace, and the stand-in; gives how the stand-in had
