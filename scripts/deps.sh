@@ -29,13 +29,17 @@ list=false
 # Names without versions, so that one list holds for Debian 12 and 13. pkg-config finds the Wayland
 # client library, which asks the compositor who draws title bars. GoogleTest's CMake package
 # names gmock's library too, hence libgmock-dev; xauth is for xvfb-run; dpkg-dev and file make
-# the package's dependencies, and lintian judges the package; qemu-user runs the loader's tests as
+# the package's dependencies, and lintian judges the package; setxkbmap (x11-xkb-utils) sets the
+# keyboard layouts the key tests play on; qemu-user runs the loader's tests as
 # older processors; GnuPG signs a release's checksums, and gpgv checks them.
 play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libwayland-dev fonts-liberation fontconfig)
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
-      xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
+      xvfb xauth xdotool x11-utils x11-xkb-utils dbus dbus-daemon python3 python3-xlib
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file lintian
       valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse qemu-user gnupg gpgv)
+# Adwaita, light and dark, the style Qt programs take on GNOME, where the release has it: the focus
+# test draws the buttons under it too.
+apt-cache show adwaita-qt6 >/dev/null 2>&1 && test+=(adwaita-qt6)
 # The 64-bit MinGW-w64 alone, in its posix flavour (std::thread); python3-pefile enters the load
 # configuration in the header; wine64 runs its programs.
 windows=(cmake ninja-build python3 python3-pefile g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev

@@ -39,10 +39,13 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/words.lst ${texts}/Lexivor.txt ${texts}
 set(files Lexivor.exe words.lst Lexivor.txt LICENSE.txt OFL-1.1.txt SCOWL.txt)
 list(SORT files)
 
-# The installer's own lists of what it installs and what its uninstaller removes.
+# The installer's own lists of what it installs and what its uninstaller removes; words.lst, which
+# the player may change, is the installer script's own business.
 set(install_files "")
 set(delete_files "")
-foreach(file ${files})
+set(program_files ${files})
+list(REMOVE_ITEM program_files words.lst)
+foreach(file ${program_files})
     string(APPEND install_files "    File \"\${INST_DIR}\\${file}\"\n")
     string(APPEND delete_files "    Delete \"\$INSTDIR\\${file}\"\n")
 endforeach()

@@ -96,6 +96,11 @@ std::vector<TBox> AnswerBoxes(const std::function<void()>& Steps);
 // the module's address on the page's own server on the web.
 bool IsTheRunningProgram(const std::string& ExeName);
 
+// Which edition the tests run in, for the few rules that differ between them: each test says for
+// itself what each edition does, rather than asking the toolkit, whose answer it is to check.
+enum class TEdition { Linux, Windows, Web };
+TEdition Edition();
+
 // A path as the toolkit holds it, in the system's encoding of file names, and as UTF-8.
 std::string SystemPath(const std::filesystem::path& Path);
 std::string Utf8(const std::filesystem::path& Path);

@@ -6,14 +6,16 @@
 
 """A blind player hears every outcome: Orca, the screen reader, runs on the accessibility bus and
 writes what it would speak to its debug log; after each real key press the expected phrase must
-follow the key's echo there. Without words.lst, Orca reads the error box."""
+follow the key's echo there. Without words.lst, Orca reads the error box. Orca runs in a PID
+namespace of its own, beside a stand-in named orca that it must neither kill nor be stopped by, and
+leaves no process behind, also when it never started."""
 import os
 import subprocess
 import sys
 import tempfile
 
-from orcalog import Orca
-from xsession import Game, XServer, helper
+from orcalog import Orca, running_with
+from xsession import Game, XServer, helper, wait_for
 
 executable = sys.argv[1]
 
@@ -35,7 +37,18 @@ with XServer() as x, tempfile.TemporaryDirectory() as folder:
     bus = subprocess.Popen([helper("at-spi-bus-launcher"), "--launch-immediately"], env=x.env)
     orca = None
     try:
-        orca = Orca(x, folder)
+        # Not given the time to say it is on, Orca is ended with all it started.
+        early = os.path.join(folder, "early")
+        os.mkdir(early)
+        try:
+            Orca(x, early, seconds=0).stop()
+            raise AssertionError("Orca was on at once")
+        except AssertionError as e:
+            assert "'Screen reader on.' spoken" in str(e), e
+        wait_for(lambda: not running_with(early), "end of the Orca that never started", 10,
+                 last=lambda: f"left: {running_with(early)}")
+
+        orca = Orca(x, os.path.join(folder, "reading"))
         leaks = {"LSAN_OPTIONS": "suppressions=" + os.path.join(os.path.dirname(__file__), "lsan-screen-reader.supp")}
         with Game(x, executable, b"cab\ncab\n", leaks) as game:
             x.run("xdotool", "windowfocus", "--sync", game.window)
@@ -61,3 +74,5 @@ with XServer() as x, tempfile.TemporaryDirectory() as folder:
             orca.stop()
         bus.terminate()
         bus.wait()
+    wait_for(lambda: not running_with(folder), "end of every process Orca started", 10,
+             last=lambda: f"left: {running_with(folder)}")

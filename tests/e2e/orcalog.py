@@ -4,12 +4,43 @@
 
 """Orca, the screen reader, at its default settings, in the same D-Bus session as the accessibility
 bus and the program it reads: it writes every phrase it would speak to its debug log, which a test
-reads as a blind player hears it."""
+reads as a blind player hears it.
+
+Orca, as it starts, looks for every process of its user named orca on the machine (pgrep -u UID -x
+orca): with --replace it kills each one, without it refuses to start. Those are another test's
+Orca, or the screen reader of the developer running the tests. So every Orca a test starts runs
+through own_pid_namespace(), in a PID namespace of its own with its own /proc, where it sees no
+process but its own; and, to prove it every time, beside a stand-in named orca that must outlive
+it."""
 import os
+import shutil
+import signal
 import subprocess
 import time
 
 from xsession import wait_for
+
+
+def own_pid_namespace(command):
+    """The command run in a PID namespace of its own, ended with all it started as soon as the test
+    that runs it ends. Root may make one; another user makes it inside a user namespace that maps
+    them to themselves (D-Bus still knows them by their own uid)."""
+    user = [] if os.geteuid() == 0 else ["--user", "--map-current-user"]
+    return ["setpriv", "--pdeathsig", "KILL", "unshare", *user, "--pid", "--fork", "--mount-proc",
+            "--kill-child", *command]
+
+
+def running_with(text):
+    """The ids of the processes whose command line holds text (a test's own folder, say)."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                if text.encode() in f.read():
+                    found.append(int(pid))
+        except OSError:
+            pass
+    return found
 
 
 # Orca writes its debug log through a block buffer, so a phrase can sit unwritten for seconds; run
@@ -26,15 +57,29 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 
 
 class Orca:
-    def __init__(self, x, folder):
+    def __init__(self, x, folder, seconds=20):
+        """Starts Orca and waits for it to say it is on; if it does not, ends it and all it started."""
         self.log = os.path.join(folder, "orca.log")
-        os.makedirs(os.path.join(folder, "prefs"))
-        self.process = subprocess.Popen(
-            ["/usr/bin/python3", "-c", LINE_BUFFERED_ORCA, self.log,
-             "--replace", "-u", os.path.join(folder, "prefs"), f"--debug-file={self.log}"],
-            env=x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.errors = os.path.join(folder, "orca.err")
         self.read = 0
-        self.hear("Screen reader on.")
+        os.makedirs(os.path.join(folder, "prefs"))
+        # A copy of sleep is a process named orca, of this user, as a player's own Orca is.
+        stand_in = os.path.join(folder, "orca")
+        shutil.copy(shutil.which("sleep"), stand_in)
+        self.stand_in = subprocess.Popen(["setpriv", "--pdeathsig", "KILL", stand_in, "infinity"])
+        # Without --replace: an Orca that saw another one would refuse to start, not kill it.
+        with open(self.errors, "wb") as errors:
+            self.process = subprocess.Popen(
+                own_pid_namespace(["/usr/bin/python3", "-c", LINE_BUFFERED_ORCA, self.log,
+                                   "-u", os.path.join(folder, "prefs"), f"--debug-file={self.log}"]),
+                env=x.env, stdout=errors, stderr=errors)
+        try:
+            self.hear("Screen reader on.", seconds)
+        except AssertionError as e:
+            with open(self.errors, errors="replace") as f:
+                said = f.read().strip()
+            self._end()
+            raise AssertionError(f"{e}; Orca wrote {said[-2000:]!r}") from None
 
     def spoken(self):
         if not os.path.exists(self.log):
@@ -50,7 +95,8 @@ class Orca:
         def heard():
             said = self.spoken()
             return next((i + 1 for i in range(self.read, len(said)) if any(p in said[i] for p in phrases)), None)
-        self.read = wait_for(heard, f"{phrase!r} spoken", seconds, last=lambda: f"heard {self.spoken()[self.read:]}")
+        self.read = wait_for(heard, f"{phrase!r} spoken", seconds, last=lambda: f"heard {self.spoken()[self.read:]}"
+                             + self._ended())
 
     def settle(self, quiet=3, seconds=60):
         """Waits until Orca has said nothing new for quiet seconds: it has taken in what changed."""
@@ -63,10 +109,40 @@ class Orca:
             if len(self.spoken()) != count:
                 count, since = len(self.spoken()), time.monotonic()
 
+    def _ended(self):
+        """What ended Orca, or the stand-in, before the test did. An Orca outside any namespace, started
+        with --replace, kills both: a test of a tree that still starts it so, say."""
+        said = []
+        if self.process.poll() is not None:
+            said.append(f"Orca had ended, status {self.process.returncode}")
+        if self.stand_in.poll() is not None:
+            said.append(f"the stand-in orca had ended, status {self.stand_in.returncode}")
+        return "".join("; " + s for s in said)
+
     def stop(self):
-        self.process.terminate()
+        """Ends Orca, then fails if the stand-in did not outlive it."""
+        lost = self._end()
+        assert lost is None, (f"the stand-in orca, pid {self.stand_in.pid}, ended while Orca ran ({lost}): "
+                              "something ended every process named orca")
+
+    def _end(self):
+        """Ends Orca with everything in its namespace, and the stand-in; gives how the stand-in had
+        ended, if it had."""
+        # The namespace's first process is Orca itself, which takes SIGTERM as its cue to shut down.
+        # unshare waits for it and ignores SIGTERM; killed, it kills Orca, and with it the namespace.
+        unshare = self.process.pid
+        try:
+            with open(f"/proc/{unshare}/task/{unshare}/children") as f:
+                for child in f.read().split():
+                    os.kill(int(child), signal.SIGTERM)
+        except (OSError, ValueError):
+            pass
         try:
             self.process.wait(5)
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+        lost = self.stand_in.poll()
+        self.stand_in.kill()
+        self.stand_in.wait()
+        return None if lost is None else f"exit status {lost}"

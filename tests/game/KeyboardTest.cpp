@@ -4,8 +4,6 @@
 
 #include "GameFixture.h"
 
-#include "toolkit/widgets/WidgetSet.h"
-
 #include <functional>
 
 namespace {
@@ -23,6 +21,10 @@ TObject* Focus()
 constexpr TShiftState Shift{true, false, false};
 constexpr TShiftState Ctrl{false, true, false};
 constexpr TShiftState Alt{false, false, true};
+
+// A page is one stop in the browser's Tab order, which Tab leaves past either end; a desktop window
+// on Linux or Windows keeps Tab going round inside it.
+const bool InABrowser = Driver::Edition() == Driver::TEdition::Web;
 
 class Keyboard : public GameFixture {
 protected:
@@ -100,6 +102,20 @@ TEST_F(Keyboard, TabMovesBetweenTheTwoButtonsOnly)
     EXPECT_TRUE(WordOver) << "Enter gave up";
 }
 
+TEST_F(Keyboard, TabGoesRoundInsideTheWindowOnTheDesktops)
+{
+    if (InABrowser) {
+        GTEST_SKIP() << "a page lets Tab go on past its ends (KeyRouting)";
+    }
+    StartActive("cab\n");
+    Type(LetterKey('X'));
+    ASSERT_EQ(Focus(), Lexivor->ButtonQuit);
+    Type(TKey::Tab);
+    EXPECT_EQ(Focus(), Lexivor->ButtonNext) << "Tab from Quit goes round to Give Up";
+    Type(TKey::Tab, Shift);
+    EXPECT_EQ(Focus(), Lexivor->ButtonQuit) << "Shift+Tab from Give Up goes round to Quit";
+}
+
 TEST_F(Keyboard, ArrowsWalkEveryUsableButtonAndWrap)
 {
     StartActive("cab\n");
@@ -165,6 +181,7 @@ struct KeyCase {
     TKey Key;
     TShiftState Shift;
     bool GoesOn;
+    bool FromGiveUp = false; // the focus put on Give Up first
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out)
@@ -179,6 +196,10 @@ TEST_P(KeyRouting, KeptOrPassedOn)
     StartActive("cab\n");
     for (const char* letter = GetParam().Before; *letter; ++letter) {
         Type(LetterKey(*letter));
+    }
+    if (GetParam().FromGiveUp) {
+        Lexivor->ButtonNext->SetFocus();
+        ASSERT_EQ(Focus(), Lexivor->ButtonNext);
     }
     const Driver::TKeySpy spy(*Lexivor, GetParam().Key);
     Type(GetParam().Key, GetParam().Shift);
@@ -195,10 +216,12 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, KeyRouting, testing::Values(
     KeyCase{"ShiftEscGoesOn", "", TKey::Escape, Shift, true},
     KeyCase{"CtrlTabIsKept", "", TKey::Tab, Ctrl, false},
     KeyCase{"AltTabGoesOn", "", TKey::Tab, Alt, true},
-    // From Quit, the last tab stop: round to Give Up on a desktop, on to the page in a browser.
-    KeyCase{"TabPastTheLastStop", "X", TKey::Tab, {}, WidgetSet::TabLeavesWindow()},
+    // From Quit, the last tab stop: round to Give Up on Linux and Windows, on to the page in a browser.
+    KeyCase{"TabPastTheLastStop", "X", TKey::Tab, {}, InABrowser},
     // Before Give Up is usable, Quit is the only stop: Shift+Tab goes round to it, or leaves.
-    KeyCase{"ShiftTabPastTheOnlyStop", "", TKey::Tab, Shift, WidgetSet::TabLeavesWindow()}),
+    KeyCase{"ShiftTabPastTheOnlyStop", "", TKey::Tab, Shift, InABrowser},
+    // From Give Up, the first stop: Shift+Tab round to Quit on the desktops, on to the page in a browser.
+    KeyCase{"ShiftTabBeforeTheFirstStop", "X", TKey::Tab, Shift, InABrowser, true}),
     [](const auto& row) { return std::string(row.param.Name); });
 // clang-format on
 

@@ -73,6 +73,15 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fai
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo's newest release is not $version"
 manual="$work/unpacked/usr/share/man/man6/lexivor.6.gz"
 zcat "$manual" | grep -q "^\.TH LEXIVOR 6 .* \"Lexivor $version\"" || fail "the manual page is not of $version"
+# Its FILES section names both lists a player may edit: the package's, and the one that
+# cmake --install puts under its default prefix.
+DESTDIR="$work/default" cmake --install "$build" >/dev/null
+installed=$(cd "$work/default" && find . -name words.lst | sed 's/^\.//')
+[[ -n $installed ]] || fail "cmake --install installed no word list"
+files=$(zcat "$manual" | sed -n '/^\.SH FILES/,/^\.SH /p')
+for list in /etc/lexivor/words.lst "$installed"; do
+    grep -qF "$list" <<<"$files" || fail "the manual page's FILES section does not name $list"
+done
 ! grep -rl 'lexivor\.org' "$work/unpacked" || fail "an invented address is in the package"
 [[ $(dpkg-deb -f "$deb" Maintainer) == "The Lexivor developers" ]] || fail "Maintainer $(dpkg-deb -f "$deb" Maintainer)"
 cmp "$work/unpacked/etc/lexivor/words.lst" "$source/data/words.lst"

@@ -23,7 +23,7 @@ import urllib.request
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from browser import Browser, Page, Server  # noqa: E402
-from orcalog import Orca  # noqa: E402
+from orcalog import Orca, own_pid_namespace  # noqa: E402
 from xsession import XServer, helper, wait_for  # noqa: E402
 
 SITE = sys.argv[1]
@@ -152,7 +152,7 @@ def zoom(x, chromium, url):
 
 
 def orca_version():
-    out = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    out = subprocess.run(own_pid_namespace(["orca", "--version"]), capture_output=True, text=True).stdout
     found = re.search(r"(\d+)\.(\d+)", out)
     return (int(found.group(1)), int(found.group(2))) if found else (0, 0)
 

@@ -280,40 +280,125 @@ rmdir "%LOCALAPPDATA%\Programs\Lexivor"
 """
 
 
-def install_play_uninstall():
-    assert subprocess.run(["wine", INSTALLER, "/S"], env=ENV, timeout=120).returncode == 0
-    def user_path(variable, below):
-        """Where a folder of the user's lies, as Linux names it."""
-        folder = subprocess.run(["wine", "cmd", "/c", "echo", f"%{variable}%"], env=ENV, capture_output=True,
-                                text=True, check=True).stdout.strip()
-        linux = subprocess.run(["winepath", "-u", folder + "\\" + below], env=ENV, capture_output=True, text=True)
-        assert linux.returncode == 0, (folder, below, linux.stdout, linux.stderr)
-        return linux.stdout.strip()
+def user_path(variable, below):
+    """Where a folder of the user's lies, as Linux names it."""
+    folder = subprocess.run(["wine", "cmd", "/c", "echo", f"%{variable}%"], env=ENV, capture_output=True,
+                            text=True, check=True).stdout.strip()
+    linux = subprocess.run(["winepath", "-u", folder + "\\" + below], env=ENV, capture_output=True, text=True)
+    assert linux.returncode == 0, (folder, below, linux.stdout, linux.stderr)
+    return linux.stdout.strip()
 
+
+UNINSTALL_KEY = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lexivor"
+INSTALLED = ["LICENSE.txt", "Lexivor.exe", "Lexivor.txt", "OFL-1.1.txt", "SCOWL.txt", "Uninstall.exe", "words.lst"]
+
+
+def install():
+    assert subprocess.run(["wine", INSTALLER, "/S"], env=ENV, timeout=120).returncode == 0
+
+
+def uninstall():
+    script = os.path.join(tempfile.mkdtemp(prefix="lexivor-uninstall-"), "uninstall.bat")
+    with open(script, "w", newline="\r\n") as f:
+        f.write("@echo off\n" + UNINSTALL_AND_WAIT)
+    # Its rmdir fails where a list of the player's is kept: what the folder holds is checked instead.
+    subprocess.run(["wine", "cmd", "/c", script], env=ENV, timeout=120, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    shutil.rmtree(os.path.dirname(script))
+
+
+def words(folder):
+    with open(os.path.join(folder, "words.lst"), "rb") as f:
+        return f.read()
+
+
+def bundled_words():
+    with zipfile.ZipFile(ZIP) as archive:
+        return archive.read(next(name for name in archive.namelist() if name.endswith("/words.lst")))
+
+
+def install_play_uninstall():
+    install()
     folder = user_path("LOCALAPPDATA", "Programs\\Lexivor")
     shortcut = user_path("APPDATA", "Microsoft\\Windows\\Start Menu\\Programs\\Lexivor.lnk")
-    key = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lexivor"
-    assert sorted(os.listdir(folder)) == ["LICENSE.txt", "Lexivor.exe", "Lexivor.txt", "OFL-1.1.txt", "SCOWL.txt",
-                                          "Uninstall.exe", "words.lst"], os.listdir(folder)
+    assert sorted(os.listdir(folder)) == INSTALLED, os.listdir(folder)
+    assert words(folder) == bundled_words()
     assert os.path.exists(shortcut), "no Start-menu entry"
-    listed = subprocess.run(["wine", "reg", "query", key], env=ENV, capture_output=True, text=True).stdout
+    listed = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY], env=ENV, capture_output=True, text=True).stdout
     assert "DisplayName" in listed and "Uninstall.exe" in listed, listed
 
     game = Game(folder)
     game.keys(game.window(), "Escape")
     assert game.exit_code() == 0
 
-    script = os.path.join(tempfile.mkdtemp(prefix="lexivor-uninstall-"), "uninstall.bat")
-    with open(script, "w", newline="\r\n") as f:
-        f.write("@echo off\n" + UNINSTALL_AND_WAIT)
-    subprocess.run(["wine", "cmd", "/c", script], env=ENV, check=True, timeout=120, stdout=subprocess.DEVNULL)
-    shutil.rmtree(os.path.dirname(script))
+    uninstall()
     assert not os.path.exists(folder), os.listdir(folder)
     assert not os.path.exists(shortcut), "the Start-menu entry stayed"
-    left = subprocess.run(["wine", "reg", "query", key], env=ENV, capture_output=True, text=True)
+    left = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY], env=ENV, capture_output=True, text=True)
     assert "DisplayName" not in left.stdout, left.stdout
     print("installer: installed silently for the current user, with a Start-menu entry and an entry in the "
           "programs list; the installed game started; the uninstaller removed all of it")
+    return folder
+
+
+def uninstaller_says_what_it_keeps(folder):
+    """Its first page tells the player what becomes of their list; Esc then leaves everything as it is."""
+    starter = subprocess.Popen(["wine", os.path.join(folder, "Uninstall.exe")], env=ENV, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+
+    def said():
+        for window in inspect():
+            found = [c["text"] for c in window["children"] if window["visible"] and "words.lst" in c["text"]]
+            if found:
+                return window["text"], found[0]
+        return None
+    caption, text = wait_for(said, "the uninstaller's page naming words.lst", 60)
+    assert "words.lst you changed is kept" in text, text
+    page = wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(caption)],
+                                           env=ENV, capture_output=True, text=True).stdout.split(),
+                    f"the uninstaller's window, {caption!r}")
+    subprocess.run(["xdotool", "windowfocus", "--sync", page[-1]], env=ENV, check=True)
+    subprocess.run(["xdotool", "key", "Escape"], env=ENV, check=True)
+    wait_for(lambda: not said(), "the uninstaller closed by Esc", 30)
+    starter.wait(30)
+    assert sorted(os.listdir(folder)) == INSTALLED, os.listdir(folder)
+
+
+def own_words_kept(folder):
+    """A list the player changed is theirs, as a changed configuration file is on Debian: installing
+    again over it, or uninstalling, keeps it; a list as installed is replaced and removed."""
+    own = b"cab\r\n"
+    install()
+    # An older version's list as it installed it, which the installer noted by size and time: the
+    # bundled one changed in place, its time put back.
+    path = os.path.join(folder, "words.lst")
+    noted = os.stat(path)
+    with open(path, "r+b") as f:
+        f.write(b"old\r\n")
+    os.utime(path, ns=(noted.st_atime_ns, noted.st_mtime_ns))
+    install()
+    assert words(folder) == bundled_words(), "installed again over the list as installed, it is the bundled one"
+    with open(os.path.join(folder, "words.lst"), "wb") as f:
+        f.write(own)
+    try:
+        # Each step, then what the folder holds after it.
+        for step, files in ((install, INSTALLED), (uninstall, ["words.lst"]), (install, INSTALLED)):
+            step()
+            held = sorted(os.listdir(folder)) if os.path.exists(folder) else []
+            assert held == files, (step.__name__, held)
+            assert words(folder) == own, f"the player's list was replaced by {step.__name__}"
+        game = Game(folder)
+        window = game.window()
+        game.keys(window, "c", "a", "b", "shift+Tab", "Return")
+        game.window("^Lexivor - Word No. 2$")
+        game.keys(window, "Escape")
+        assert game.exit_code() == 0
+        uninstaller_says_what_it_keeps(folder)
+    finally:
+        uninstall()
+        shutil.rmtree(folder, ignore_errors=True)
+    print("installer: a words.lst the player changed was kept by installing again and by uninstalling, and "
+          "played; one as installed was replaced by installing again")
 
 
 def screenshot(window, path):
@@ -335,7 +420,7 @@ def main():
             planted_dll(folder)
         missing_words(folder)
         folder_the_code_page_cannot_spell(folder, work)
-        install_play_uninstall()
+        own_words_kept(install_play_uninstall())
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -200,4 +200,9 @@ bool IsTheRunningProgram(const std::string& ExeName)
     return exe.is_absolute() && std::filesystem::is_regular_file(exe);
 }
 
+TEdition Edition()
+{
+    return TEdition::Linux;
+}
+
 } // namespace Driver

@@ -348,4 +348,9 @@ bool IsTheRunningProgram(const std::string& ExeName)
            ExeName.rfind(Query("return location.origin + '/';"), 0) == 0;
 }
 
+TEdition Edition()
+{
+    return TEdition::Web;
+}
+
 } // namespace Driver

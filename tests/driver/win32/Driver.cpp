@@ -417,4 +417,9 @@ bool IsTheRunningProgram(const std::string& ExeName)
     return exe.is_absolute() && std::filesystem::is_regular_file(exe);
 }
 
+TEdition Edition()
+{
+    return TEdition::Windows;
+}
+
 } // namespace Driver

@@ -6,7 +6,6 @@
 
 #include "toolkit/widgets/Controls.h"
 #include "toolkit/widgets/Forms.h"
-#include "toolkit/widgets/WidgetSet.h"
 
 #include <cmath>
 
@@ -198,7 +197,8 @@ TEST_F(ControlsTest, TabFollowsTheTabOrderNotTheOrderMade)
     EXPECT_EQ(Driver::Focus(m_form), second);
     const Driver::TKeySpy spy(m_form, TKey::Tab);
     Driver::Type(TKey::Tab);
-    if (WidgetSet::TabLeavesWindow()) {
+    // Past the last stop, a page lets Tab go on; Linux and Windows keep it in the window.
+    if (Driver::Edition() == Driver::TEdition::Web) {
         EXPECT_TRUE(spy.Seen()) << "Tab past the last stop goes on to the page";
     } else {
         EXPECT_FALSE(spy.Seen());

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,44 @@ QWidget& Widget(const TControl& Control)
 }
 
 namespace {
+
+// A painter on the widget in the window's whole device pixels, each logical edge on the device pixel
+// it rounds to, as the painter's clip and every other control's edges are: lines then neither fall
+// outside the clip nor under a neighbour that touches them, at any ratio. At 1.5 or 1.75 a logical
+// pixel covers one or two device pixels, depending on where it lies.
+class TDevicePainter : public QPainter {
+public:
+    explicit TDevicePainter(QWidget& Widget) : QPainter(&Widget), m_ratio(Widget.devicePixelRatioF())
+    {
+        m_origin = deviceTransform().map(QPointF(0, 0));
+        scale(1 / m_ratio, 1 / m_ratio);
+        translate(-m_origin);
+    }
+    int X(int Logical) const { return qRound(m_origin.x() + Logical * m_ratio); }
+    int Y(int Logical) const { return qRound(m_origin.y() + Logical * m_ratio); }
+    // The most device pixels a line one logical pixel wide covers.
+    int Line() const { return static_cast<int>(std::ceil(m_ratio)); }
+
+private:
+    qreal m_ratio;
+    QPointF m_origin;
+};
+
+// Whatever a style draws for the focus (Adwaita's is a dotted line at a contrast of 2.6 to 1, and
+// Adwaita-Dark's hardly shows), the focused button's border is drawn again twice as heavy as any
+// other line in the window, in its text's colour, which every palette sets apart from the face.
+void PaintFocusBorder(QWidget& Widget)
+{
+    TDevicePainter painter(Widget);
+    const QColor ink = Widget.palette().color(QPalette::ButtonText);
+    const int left = painter.X(0), top = painter.Y(0);
+    const int right = painter.X(Widget.width()), bottom = painter.Y(Widget.height());
+    const int width = 2 * painter.Line();
+    painter.fillRect(left, top, right - left, width, ink);
+    painter.fillRect(left, bottom - width, right - left, width, ink);
+    painter.fillRect(left, top, width, bottom - top, ink);
+    painter.fillRect(right - width, top, width, bottom - top, ink);
+}
 
 // What every control's widget does with the class library's settings.
 template <class Base, class Handle> class TQtControl : public Base, public Handle {
@@ -76,28 +115,26 @@ protected:
         }
     }
 
+    void paintEvent(QPaintEvent* Event) override
+    {
+        QPushButton::paintEvent(Event);
+        if (hasFocus()) {
+            PaintFocusBorder(*this);
+        }
+    }
+
 private:
     TButton& m_button;
 };
 
-// Drawn in the window's whole device pixels, each logical edge on the device pixel it rounds to, as
-// the painter's clip and every other control's edges are: lines then neither fall outside the clip
-// nor under a neighbour that touches them, at any ratio. At 1.5 or 1.75 a logical pixel covers one
-// or two device pixels, depending on where it lies.
 void PaintBevelLines(QWidget& Widget, std::span<const WidgetSet::TBevelLine> Lines)
 {
     const QColor shadow = Widget.palette().color(QPalette::Dark);
     const QColor highlight = Widget.palette().color(QPalette::Light);
-    const qreal ratio = Widget.devicePixelRatioF();
-    QPainter painter(&Widget);
-    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
-    painter.scale(1 / ratio, 1 / ratio);
-    painter.translate(-origin);
-    auto x = [&](int logical) { return qRound(origin.x() + logical * ratio); };
-    auto y = [&](int logical) { return qRound(origin.y() + logical * ratio); };
+    TDevicePainter painter(Widget);
     for (const WidgetSet::TBevelLine& line : Lines) {
-        painter.fillRect(x(line.Left), y(line.Top), x(line.Right) - x(line.Left), y(line.Bottom) - y(line.Top),
-                         line.Shadow ? shadow : highlight);
+        painter.fillRect(painter.X(line.Left), painter.Y(line.Top), painter.X(line.Right) - painter.X(line.Left),
+                         painter.Y(line.Bottom) - painter.Y(line.Top), line.Shadow ? shadow : highlight);
     }
 }
 

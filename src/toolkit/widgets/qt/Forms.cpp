@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -94,7 +95,7 @@ bool TQtForm::eventFilter(QObject* Watched, QEvent* Event)
         return true;
     }
     const auto& key = *static_cast<QKeyEvent*>(Event);
-    const TKey pressed = KeyOf(key.key());
+    const TKey pressed = KeyOf(key);
     const TShiftState shift = ShiftOf(key);
     // Alt+Space belongs to the window manager's menu; Qt's buttons would take it for a press.
     if (pressed == TKey::Space && shift.Alt) {
@@ -117,6 +118,28 @@ constexpr std::pair<int, TKey> Keys[] = {
 
 } // namespace
 
+namespace {
+
+// The letter keys' places, by the numbers X and Wayland give keys (XKB's, the kernel's code plus 8),
+// each row named as a US keyboard prints it.
+struct TLetterRow {
+    quint32 First;
+    std::string_view Letters;
+};
+constexpr TLetterRow LetterRows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+
+TKey KeyAtPlace(quint32 ScanCode)
+{
+    for (const TLetterRow& row : LetterRows) {
+        if (ScanCode >= row.First && ScanCode < row.First + row.Letters.size()) {
+            return LetterKey(row.Letters[ScanCode - row.First]);
+        }
+    }
+    return TKey::None;
+}
+
+} // namespace
+
 TKey KeyOf(int Key)
 {
     if (Key >= Qt::Key_A && Key <= Qt::Key_Z) {
@@ -124,6 +147,15 @@ TKey KeyOf(int Key)
     }
     const auto* found = std::find_if(std::begin(Keys), std::end(Keys), [Key](const auto& k) { return k.first == Key; });
     return found == std::end(Keys) ? TKey::None : found->second;
+}
+
+// A layout that prints Latin letters keeps them (AZERTY's A is A); on any other key a letter key
+// stands for the letter at its place on a US keyboard, as Windows' virtual keys and the browsers'
+// key codes give it: a Russian or Greek layout, or a second layout switched to, guesses by place.
+TKey KeyOf(const QKeyEvent& Key)
+{
+    const TKey named = KeyOf(Key.key());
+    return named != TKey::None ? named : KeyAtPlace(Key.nativeScanCode());
 }
 
 int QtKeyOf(TKey Key)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class QKeyEvent;
 class QWidget;
 class TControl;
 class TForm;
@@ -21,8 +22,9 @@ QWidget& Widget(const TForm& Form);
 
 QFont ToQFont(const TFont& Font);
 
-// A key as the class library names it and as Qt does.
+// A key as the class library names it and as Qt does; an event's key also by its place.
 TKey KeyOf(int QtKey);
+TKey KeyOf(const QKeyEvent& Key);
 int QtKeyOf(TKey Key);
 
 // The executable as the kernel's link names it or, where that cannot be read (no /proc), the path
