@@ -19,6 +19,8 @@
 #   scripts/deps.sh reproduce  the above, and diffoscope with the tools it reads packages with
 #   scripts/deps.sh shot   all of the above plus ImageMagick, for scripts/screenshot.sh
 #   scripts/deps.sh fresh  debootstrap and git, for scripts/fresh-debian.sh
+#   scripts/deps.sh cross TRIPLET...  the cross compilers for those GNU triplets, GoogleTest's
+#                          sources and qemu-user, for scripts/cross.sh
 #   scripts/deps.sh --list JOB   names a job's packages, one a line, and installs nothing
 set -euo pipefail
 list=false
@@ -28,12 +30,14 @@ list=false
 # client library, which asks the compositor who draws title bars. GoogleTest's CMake package
 # names gmock's library too, hence libgmock-dev; xauth is for xvfb-run; dpkg-dev and file make
 # the package's dependencies, and lintian judges the package; qemu-user runs the loader's tests as
-# older processors; GnuPG signs a release's checksums, and gpgv checks them.
+# older processors, and other architectures' builds, whose tests the test command runs for a 32-bit
+# one (armhf) and a big-endian one (s390x) with Debian's cross compilers; GnuPG signs a release's checksums, and gpgv checks them.
 play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libwayland-dev fonts-liberation fontconfig)
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file lintian
-      valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse qemu-user gnupg gpgv)
+      valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse qemu-user gnupg gpgv
+      googletest g++-arm-linux-gnueabihf g++-s390x-linux-gnu)
 # The 64-bit MinGW-w64 alone, in its posix flavour (std::thread); python3-pefile enters the load
 # configuration in the header; wine64 runs its programs.
 windows=(cmake ninja-build python3 python3-pefile g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
@@ -57,7 +61,9 @@ case "${1:-}" in
     reproduce) wanted=("${play[@]}" dpkg-dev file "${release[@]}" "${web[@]}" git diffoscope-minimal binutils xxd xz-utils
                        unzip) ;;
     fresh) wanted=(debootstrap git) ;;
-    *) echo "usage: $0 play|test|package|release|reproduce|web|shot|windows|fresh" >&2; exit 2 ;;
+    cross) wanted=(cmake ninja-build googletest qemu-user)
+           for triplet in "${@:2}"; do wanted+=("g++-$triplet"); done ;;
+    *) echo "usage: $0 play|test|package|release|reproduce|web|shot|windows|fresh|cross TRIPLET..." >&2; exit 2 ;;
 esac
 
 # Each package once, however many jobs name it.
