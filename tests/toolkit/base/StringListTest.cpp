@@ -24,7 +24,7 @@ namespace LineScan {
 void PrintTo(Kernel kernel, std::ostream* out)
 {
     *out << (kernel == Kernel::Best       ? "the best the processor has"
-             : kernel == Kernel::Baseline ? "the SSE2 baseline"
+             : kernel == Kernel::Baseline ? "the baseline (SSE2, NEON)"
                                           : "the portable one");
 }
 } // namespace LineScan
@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineSplitting, testing::Values(
 // clang-format on
 
 // The loader scans 64 bytes at a time, with AVX2 where the processor has it and SSE2 otherwise,
-// and byte by byte where it has neither; all run here. Breaks, CR LF pairs and NULs at every
-// offset around those windows must split exactly like the plain rules.
+// with NEON on 64-bit ARM (under qemu-user here, scripts/cross.sh), and byte by byte elsewhere;
+// each processor runs all it has. Breaks, CR LF pairs and NULs at every offset around those windows
+// must split exactly like the plain rules.
 class WithEachKernel : public testing::TestWithParam<LineScan::Kernel> {
 protected:
     void SetUp() override { LineScan::SetKernelForTesting(GetParam()); }
