@@ -38,17 +38,20 @@ test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file lintian
       valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse qemu-user gnupg gpgv
       googletest g++-arm-linux-gnueabihf g++-s390x-linux-gnu)
-# The 64-bit MinGW-w64 alone, in its posix flavour (std::thread); python3-pefile enters the load
-# configuration in the header; wine64 runs its programs.
-windows=(cmake ninja-build python3 python3-pefile g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-         googletest nsis wine wine64 xvfb xauth xdotool python3-pil fonts-liberation)
+# The 64-bit and the 32-bit MinGW-w64, in their posix flavour (std::thread); python3-pefile enters
+# the load configuration in the header; wine64 runs the 64-bit programs and wine32, an i386 package
+# (the machine takes i386 packages too, once asked), the 32-bit ones.
+mingw=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+       g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev)
+windows=(cmake ninja-build python3 python3-pefile "${mingw[@]}"
+         googletest nsis wine wine64 wine32:i386 xvfb xauth xdotool python3-pil fonts-liberation)
 
 # The web edition is built with Debian's emscripten (which brings clang, node and its tools); its
 # word face is Liberation Mono under the SIL Open Font License, in fonts-liberation2 on Debian 12
 # and in fonts-liberation from 13 on.
 web=(emscripten cmake ninja-build python3 fonttools python3-brotli "$(if grep -q '^12\.' /etc/debian_version 2>/dev/null; then echo fonts-liberation2; else echo fonts-liberation; fi)")
 # A release builds the Windows edition and its packages, but runs nothing under wine.
-release=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis python3 python3-pefile gnupg)
+release=("${mingw[@]}" nsis python3 python3-pefile gnupg)
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;
@@ -95,6 +98,11 @@ fi
 
 echo "Installing from Debian: ${missing[*]}"
 as_root=$(dirname "$0")/as-root.sh
+# An i386 package on an amd64 machine needs the machine to take i386 packages (multiarch).
+if [[ " ${missing[*]} " == *:i386\ * ]] && [[ $(dpkg --print-architecture) != i386 ]] &&
+    ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "$as_root" dpkg --add-architecture i386
+fi
 export DEBIAN_FRONTEND=noninteractive
 # apt's and dpkg's many lines are kept in a log, shown only if something goes wrong.
 log=$(mktemp)
