@@ -9,6 +9,8 @@
 #   lexivor_<version>_amd64.deb             the Linux edition, as a Debian package
 #   lexivor-<version>-win64.zip             the Windows edition, unpacked anywhere
 #   lexivor-<version>-win64-setup.exe       the Windows edition's installer
+#   lexivor-<version>-win32.zip             the 32-bit Windows edition, for 32-bit and ARM Windows
+#   lexivor-<version>-win32-setup.exe       its installer
 #   lexivor-<version>-web.zip               the web edition, a folder for any static web server
 #   lexivor-<version>.buildinfo             the build record: the commit, its time, the Debian
 #                                           release and every package the build used, with its
@@ -46,7 +48,8 @@ unset LANGUAGE CFLAGS CXXFLAGS LDFLAGS CPPFLAGS MAKEFLAGS CMAKE_GENERATOR
 scripts/deps.sh release
 # Debian's tools, whatever else the caller's PATH finds first, and each as Debian's archive has it.
 tools=(bash cmake cpack ninja g++ gcc x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-gcc-posix
-       x86_64-w64-mingw32-windres makensis emcc node python3 tar gzip sha256sum dpkg-shlibdeps file)
+       x86_64-w64-mingw32-windres i686-w64-mingw32-g++-posix i686-w64-mingw32-gcc-posix i686-w64-mingw32-windres
+       makensis emcc node python3 tar gzip sha256sum dpkg-shlibdeps file)
 for tool in "${tools[@]}"; do
     theirs=$(command -v "$tool" || true)
     [[ -z $theirs || $(realpath "$theirs") == "$(realpath "$(PATH=/usr/sbin:/usr/bin:/sbin:/bin command -v "$tool")")" ]] ||
@@ -132,6 +135,12 @@ step windows-build bash -c "cmake -S '$source' -B '$work/windows' -G Ninja \
 step windows-package bash -c "cd '$work/windows' && cpack"
 cp "$work/windows/$name-win64.zip" "$work/windows/$name-win64-setup.exe" "$dist/"
 
+step windows32-build bash -c "cmake -S '$source' -B '$work/windows32' -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE='$source/cmake/windows/mingw-w64-i686.cmake' -DCMAKE_BUILD_TYPE=Release \
+    -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python && cmake --build '$work/windows32' -j $(nproc)"
+step windows32-package bash -c "cd '$work/windows32' && cpack"
+cp "$work/windows32/$name-win32.zip" "$work/windows32/$name-win32-setup.exe" "$dist/"
+
 step web-build bash -c "export NODE_PATH=/usr/share/nodejs; emcmake cmake -S '$source' -B '$work/web' -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python \
     && cmake --build '$work/web' -j $(nproc) \
@@ -143,7 +152,7 @@ step web-package "$python" "$source/cmake/make-zip.py" "$work/web-site" "$name-w
     $("$source/scripts/deps.sh" --list release) >"$dist/$name.buildinfo"
 
 (cd "$dist" && sha256sum "$name.tar.gz" "lexivor_${version}_amd64.deb" "$name-win64.zip" "$name-win64-setup.exe" \
-    "$name-web.zip" "$name.buildinfo" >SHA256SUMS)
+    "$name-win32.zip" "$name-win32-setup.exe" "$name-web.zip" "$name.buildinfo" >SHA256SUMS)
 [[ -z $sign ]] || "$top/scripts/sign-release.sh" "$dist" "$sign"
 echo "== dist/"
 cat "$dist/SHA256SUMS"
