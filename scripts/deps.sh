@@ -21,6 +21,8 @@
 #   scripts/deps.sh reproduce  the above, and diffoscope with the tools it reads packages with
 #   scripts/deps.sh shot   all of the above plus ImageMagick, for scripts/screenshot.sh
 #   scripts/deps.sh fresh  debootstrap and git, for scripts/fresh-debian.sh
+#   scripts/deps.sh cross TRIPLET...  the cross compilers for those GNU triplets, GoogleTest's
+#                          sources and qemu-user, for scripts/cross.sh
 #   scripts/deps.sh --list JOB   names a job's packages, one a line, and installs nothing
 set -euo pipefail
 list=false
@@ -30,30 +32,36 @@ list=false
 # client library, which asks the compositor who draws title bars. GoogleTest's CMake package
 # names gmock's library too, hence libgmock-dev; xauth is for xvfb-run; dpkg-dev and file make
 # the package's dependencies, and lintian judges the package; setxkbmap (x11-xkb-utils) sets the
-# keyboard layouts the key tests play on; qemu-user runs the loader's tests as
-# older processors; GnuPG signs a release's checksums, and gpgv checks them.
+# keyboard layouts the key tests play on; qemu-user runs the loader's tests as older processors,
+# and other architectures' builds, whose tests the test command runs for a 32-bit one (armhf) and a
+# big-endian one (s390x) with Debian's cross compilers; GnuPG signs a release's checksums, and gpgv
+# checks them.
 play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libwayland-dev fonts-liberation fontconfig)
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils x11-xkb-utils dbus dbus-daemon python3 python3-xlib
       at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file lintian
-      valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse qemu-user gnupg gpgv)
+      valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse qemu-user gnupg gpgv
+      googletest g++-arm-linux-gnueabihf g++-s390x-linux-gnu)
 # Adwaita, light and dark, the style Qt programs take on GNOME, where the release has it: the focus
 # test draws the buttons under it too.
 apt-cache show adwaita-qt6 >/dev/null 2>&1 && test+=(adwaita-qt6)
-# The 64-bit MinGW-w64 alone, in its posix flavour (std::thread); python3-pefile enters the load
-# configuration in the header; wine64 runs its programs.
-windows=(cmake ninja-build python3 python3-pefile g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-         googletest nsis wine wine64 xvfb xauth xdotool python3-pil fonts-liberation)
+# The 64-bit and the 32-bit MinGW-w64, in their posix flavour (std::thread); python3-pefile enters
+# the load configuration in the header; wine64 runs the 64-bit programs and wine32, an i386 package
+# (the machine takes i386 packages too, once asked), the 32-bit ones.
+mingw=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+       g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev)
+windows=(cmake ninja-build python3 python3-pefile "${mingw[@]}"
+         googletest nsis wine wine64 wine32:i386 xvfb xauth xdotool python3-pil fonts-liberation)
 
 # The web edition is built with Debian's emscripten (which brings clang, node and its tools); its
 # word face is Liberation Mono under the SIL Open Font License, in fonts-liberation2 on Debian 12
 # and in fonts-liberation from 13 on.
 web=(emscripten cmake ninja-build python3 fonttools python3-brotli "$(if grep -q '^12\.' /etc/debian_version 2>/dev/null; then echo fonts-liberation2; else echo fonts-liberation; fi)")
-# A release builds the Windows edition and its packages, but runs nothing under wine; it takes its
-# source with git, signs with GnuPG and (Authenticode, for Windows) osslsigncode and openssl; windres
-# preprocesses with MinGW-w64's default gcc, the win32 one.
-release=(git g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-         nsis python3 python3-pefile gnupg osslsigncode openssl)
+# A release builds the Windows editions and their packages, but runs nothing under wine; it takes
+# its source with git, signs with GnuPG and (Authenticode, for Windows) osslsigncode and openssl;
+# windres preprocesses with MinGW-w64's default gcc, the win32 one.
+release=("${mingw[@]}" gcc-mingw-w64-x86-64-win32 gcc-mingw-w64-i686-win32 git nsis python3 python3-pefile gnupg
+         osslsigncode openssl)
 
 case "${1:-}" in
     play) wanted=("${play[@]}") ;;
@@ -66,7 +74,9 @@ case "${1:-}" in
     reproduce) wanted=("${play[@]}" dpkg-dev file "${release[@]}" "${web[@]}" git diffoscope-minimal binutils xxd xz-utils
                        unzip gpgv strace) ;;
     fresh) wanted=(debootstrap git) ;;
-    *) echo "usage: $0 play|test|package|release|reproduce|web|shot|windows|fresh" >&2; exit 2 ;;
+    cross) wanted=(cmake ninja-build googletest qemu-user)
+           for triplet in "${@:2}"; do wanted+=("g++-$triplet"); done ;;
+    *) echo "usage: $0 play|test|package|release|reproduce|web|shot|windows|fresh|cross TRIPLET..." >&2; exit 2 ;;
 esac
 
 # Each package once, however many jobs name it.
@@ -97,6 +107,11 @@ for what in "${replaced[@]}"; do
 done
 echo "Installing from Debian: ${missing[*]}"
 as_root=$(dirname "$0")/as-root.sh
+# An i386 package on an amd64 machine needs the machine to take i386 packages (multiarch).
+if [[ " ${missing[*]} " == *:i386\ * ]] && [[ $(dpkg --print-architecture) != i386 ]] &&
+    ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "$as_root" dpkg --add-architecture i386
+fi
 export DEBIAN_FRONTEND=noninteractive
 # apt's and dpkg's many lines are kept in a log, shown only if something goes wrong.
 log=$(mktemp)

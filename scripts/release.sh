@@ -10,6 +10,8 @@
 #   lexivor_<version>_amd64.deb             the Linux edition, as a Debian package
 #   lexivor-<version>-win64.zip             the Windows edition, unpacked anywhere
 #   lexivor-<version>-win64-setup.exe       the Windows edition's installer
+#   lexivor-<version>-win32.zip             the 32-bit Windows edition, for 32-bit and ARM Windows
+#   lexivor-<version>-win32-setup.exe       its installer
 #   lexivor-<version>-web.zip               the web edition, a folder for any static web server
 #   lexivor-<version>.buildinfo             the build record: the commit, its time, the Debian
 #                                           release and every package installed, with its
@@ -112,7 +114,8 @@ umask 022
 
 # Debian's tools, each as Debian's archive has it.
 tools=(bash cmake cpack ninja g++ gcc x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-gcc-posix
-       x86_64-w64-mingw32-windres makensis emcc node python3 tar gzip sha256sum dpkg-shlibdeps file osslsigncode git)
+       x86_64-w64-mingw32-windres i686-w64-mingw32-g++-posix i686-w64-mingw32-gcc-posix i686-w64-mingw32-windres
+       makensis emcc node python3 tar gzip sha256sum dpkg-shlibdeps file osslsigncode git)
 packages=()
 for tool in "${tools[@]}"; do
     path=$(realpath "$(command -v "$tool" || echo "/usr/bin/$tool")")
@@ -205,6 +208,12 @@ step windows-build bash -c "cmake -S '$source' -B '$work/windows' -G Ninja \
     && cmake --build '$work/windows' -j $(nproc)"
 step windows-package bash -c "cd '$work/windows' && cpack"
 cp "$work/windows/$name-win64.zip" "$work/windows/$name-win64-setup.exe" "$dist/"
+step windows32-build bash -c "cmake -S '$source' -B '$work/windows32' -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE='$source/cmake/windows/mingw-w64-i686.cmake' -DCMAKE_BUILD_TYPE=Release \
+    -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python '-DLEXIVOR_AUTHENTICODE=$authenticode' \
+    && cmake --build '$work/windows32' -j $(nproc)"
+step windows32-package bash -c "cd '$work/windows32' && cpack"
+cp "$work/windows32/$name-win32.zip" "$work/windows32/$name-win32-setup.exe" "$dist/"
 if [[ -n $cert ]]; then
     (cd "$work/signatures" && tar -c --sort=name --format=gnu --owner=0 --group=0 --numeric-owner --mode=0644 \
         --mtime="@$SOURCE_DATE_EPOCH" -- *.p7) >"$dist/$name-windows-signatures.tar"

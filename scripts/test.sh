@@ -6,11 +6,13 @@
 
 # Installs what is missing, checks the formatting and the licence notes, then builds and runs
 # every test twice: as released, and with AddressSanitizer and UndefinedBehaviorSanitizer. Then it
-# builds the Windows edition and its packages and runs its tests under wine, builds the web edition
-# and runs its tests in headless Chromium, and last it fuzzes the loader, and the word list with the
-# rules, for a short while with clang's libFuzzer. Benchmarks are built, not
-# run. Builds speak only when they fail; every test is listed as it ends, and the last line counts
-# them all ("N passed, N failed"), which build/test-counts keeps too.
+# builds the Windows edition, 64-bit and 32-bit, and their packages and runs their tests under wine,
+# builds the web edition and runs its tests in headless Chromium, builds the parts with no window
+# for a 32-bit ARM (armhf) and a big-endian (s390x) Debian and runs their tests under qemu-user, and
+# last it fuzzes the loader, and the word list with the rules, for a short while with clang's
+# libFuzzer. Benchmarks are built, not run. Builds speak only when they fail; every test is listed as
+# it ends, and the last line counts them all ("N passed, N failed"), which build/test-counts keeps
+# too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -81,6 +83,11 @@ echo "== windows build"
 build windows-build scripts/windows.sh
 tests windows build/windows
 
+stage="windows32 build"
+echo "== windows32 build"
+build windows32-build scripts/windows.sh --32
+tests windows32 build/windows32
+
 stage="web build"
 echo "== web build"
 # emscripten's JavaScript tools find Debian's acorn through this, whichever node comes first.
@@ -90,6 +97,12 @@ export EMSDK_PYTHON=/usr/bin/python3
 emcmake cmake -S . -B build/web-tests -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 build web-build cmake --build build/web-tests -j "$jobs"
 tests web build/web-tests
+
+stage="cross build"
+echo "== cross build"
+build cross-build scripts/cross.sh --build-only armhf s390x
+tests armhf build/cross/armhf
+tests s390x build/cross/s390x
 
 stage="fuzz build"
 echo "== fuzz build"

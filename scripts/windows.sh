@@ -8,14 +8,19 @@
 # cross-builds it in Release with MinGW-w64 into build/windows, with its tests, and leaves there
 #   lexivor-<version>-win64.zip        Lexivor.exe, words.lst, a text for players, the licences
 #   lexivor-<version>-win64-setup.exe  an installer for the current user (NSIS)
+# With --32, the 32-bit edition instead, into build/windows32: lexivor-<version>-win32.zip and
+# lexivor-<version>-win32-setup.exe.
 # scripts/test.sh runs the tests under wine afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+build=build/windows toolchain=cmake/windows/mingw-w64.cmake edition=win64
+if [[ ${1:-} == --32 ]]; then
+    build=build/windows32 toolchain=cmake/windows/mingw-w64-i686.cmake edition=win32
+fi
 scripts/deps.sh windows
-cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/windows/mingw-w64.cmake \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/windows -j "$(nproc)"
-(cd build/windows && cpack >/dev/null)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
-echo "Made build/windows/lexivor-$version-win64.zip and build/windows/lexivor-$version-win64-setup.exe"
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)"
+(cd "$build" && cpack >/dev/null)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+echo "Made $build/lexivor-$version-$edition.zip and $build/lexivor-$version-$edition-setup.exe"

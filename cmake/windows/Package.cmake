@@ -5,9 +5,19 @@
 # The Windows edition as players get it: one folder with the game, its words beside it, a text for
 # players and the licences, each text with Windows' line ends. cpack makes the installer
 # (lexivor-<version>-win64-setup.exe, with Debian's nsis) and then the zip
-# (lexivor-<version>-win64.zip) from what `install` puts in that folder. Both list the files in
-# name order, never in the order a file system happens to give: every build of a commit makes the
-# same bytes.
+# (lexivor-<version>-win64.zip) from what `install` puts in that folder; win32 in their names for
+# the 32-bit edition. Both list the files in name order, never in the order a file system happens
+# to give: every build of a commit makes the same bytes.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(edition win64)
+    # The installer itself as 64-bit as the game it installs.
+    set(CPACK_LEXIVOR_NSIS_TARGET amd64-unicode)
+else()
+    set(edition win32)
+    set(CPACK_LEXIVOR_NSIS_TARGET x86-unicode)
+endif()
+# What the tests find the packages by.
+set(LEXIVOR_WINDOWS_PACKAGE ${PROJECT_BINARY_DIR}/lexivor-${PROJECT_VERSION}-${edition})
 set(texts ${PROJECT_BINARY_DIR}/texts)
 # The players' text opens with its title, underlined as long as the title is.
 set(LEXIVOR_TITLE "Lexivor ${PROJECT_VERSION} - a word-guessing game")
@@ -57,7 +67,7 @@ set(CPACK_GENERATOR NSIS)
 set(CPACK_PACKAGE_NAME Lexivor)
 set(CPACK_PACKAGE_VENDOR "The Lexivor developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_FILE_NAME lexivor-${PROJECT_VERSION}-win64-setup)
+set(CPACK_PACKAGE_FILE_NAME lexivor-${PROJECT_VERSION}-${edition}-setup)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Lexivor)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Lexivor)
 set(CPACK_STRIP_FILES ON)
@@ -72,7 +82,7 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/lexivor.ico)
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 # The zip holds the very files the installer does, stripped as they are.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(CPACK_LEXIVOR_ZIP_NAME lexivor-${PROJECT_VERSION}-win64)
+set(CPACK_LEXIVOR_ZIP_NAME lexivor-${PROJECT_VERSION}-${edition})
 set(CPACK_LEXIVOR_MAKE_ZIP ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/make-zip.py)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/Zip.cmake)
 # A release signs the game before it goes into the installer and the zip, the uninstaller before

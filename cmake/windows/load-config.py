@@ -17,14 +17,17 @@ import sys
 import pefile
 
 LOAD_CONFIG = pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_LOAD_CONFIG"]
-SIZE = 112  # the 64-bit load configuration as the program defines it, up to SEHandlerCount
+# The load configuration as the program defines it, up to SEHandlerCount, for a 64-bit program
+# (PE32+) and a 32-bit one (PE32).
+SIZES = {pefile.OPTIONAL_HEADER_MAGIC_PE_PLUS: 112, pefile.OPTIONAL_HEADER_MAGIC_PE: 72}
 
 
 def main():
     program = sys.argv[1]
     nm = sys.argv[2] if len(sys.argv) > 2 else "x86_64-w64-mingw32-nm"
     symbols = subprocess.run([nm, program], check=True, capture_output=True, text=True).stdout.splitlines()
-    found = [line.split()[0] for line in symbols if line.endswith(" _load_config_used")]
+    # A 32-bit program's C names carry one more underscore.
+    found = [line.split()[0] for line in symbols if line.split()[-1:] in (["_load_config_used"], ["__load_config_used"])]
     if len(found) != 1:
         sys.exit(f"{program}: no _load_config_used to point the header at")
     pe = pefile.PE(program)
@@ -32,7 +35,7 @@ def main():
     entry = pe.OPTIONAL_HEADER.DATA_DIRECTORY[LOAD_CONFIG]
     if entry.VirtualAddress not in (0, rva):
         sys.exit(f"{program}: the header already names another load configuration")
-    entry.VirtualAddress, entry.Size = rva, SIZE
+    entry.VirtualAddress, entry.Size = rva, SIZES[pe.OPTIONAL_HEADER.Magic]
     pe.OPTIONAL_HEADER.CheckSum = pe.generate_checksum()
     data = pe.write()
     pe.close()

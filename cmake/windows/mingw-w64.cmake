@@ -4,11 +4,15 @@
 
 # Cross-builds the Windows edition with Debian's MinGW-w64 (scripts/windows.sh passes this file):
 #   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/windows/mingw-w64.cmake
+# for 64-bit Windows, and with mingw-w64-i686.cmake, which sets the processor, for 32-bit Windows.
 # The posix flavour of the compilers, whose C++ library has std::thread; everything is linked
 # statically, so the executables need no DLL but Windows' own. Tests run under wine.
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(triple x86_64-w64-mingw32)
+if(NOT LEXIVOR_WINDOWS_PROCESSOR)
+    set(LEXIVOR_WINDOWS_PROCESSOR x86_64)
+endif()
+set(CMAKE_SYSTEM_PROCESSOR ${LEXIVOR_WINDOWS_PROCESSOR})
+set(triple ${LEXIVOR_WINDOWS_PROCESSOR}-w64-mingw32)
 set(CMAKE_C_COMPILER ${triple}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
 set(CMAKE_RC_COMPILER ${triple}-windres)

@@ -40,7 +40,7 @@ endforeach()
 
 # The packages come from cpack (scripts/windows.sh makes them before the tests run). The shipped
 # executable's header, and the build's hardening, read with MinGW's binutils.
-set(package ${PROJECT_BINARY_DIR}/lexivor-${PROJECT_VERSION}-win64)
+set(package ${LEXIVOR_WINDOWS_PACKAGE})
 add_test(NAME windows.hardening COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/win32/hardening.py ${package}.zip
     $<TARGET_FILE:lexivor>)
 

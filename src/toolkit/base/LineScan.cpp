@@ -9,6 +9,11 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+#define LEXIVOR_SCAN_X86 1
+#elif defined(__aarch64__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// Every 64-bit ARM processor has NEON: it is the only kernel there, besides the portable one.
+#include <arm_neon.h>
+#define LEXIVOR_SCAN_NEON 1
 #endif
 
 namespace LineScan {
@@ -20,7 +25,7 @@ struct Masks {
     std::uint64_t Lf, Cr, Nul;
 };
 
-#if defined(__x86_64__)
+#if LEXIVOR_SCAN_X86
 [[gnu::always_inline]] inline std::uint64_t Sse2Mask(const __m128i (&v)[4], char c)
 {
     const __m128i wanted = _mm_set1_epi8(c);
@@ -40,6 +45,30 @@ struct Masks {
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)),
     };
     return {Sse2Mask(v, '\n'), Sse2Mask(v, '\r'), Sse2Mask(v, '\0')};
+}
+#endif
+
+#if LEXIVOR_SCAN_NEON
+// NEON has no instruction that gathers a bit from each byte, as SSE2's movemask does: each byte
+// that matched keeps the one bit of its place within its eight, and three rounds of pairwise sums
+// fold the 64 bytes into the 8 bytes of the mask, the lowest address in the lowest bit.
+[[gnu::always_inline]] inline std::uint64_t NeonMask(const uint8x16x4_t& v, char c)
+{
+    const uint8x16_t wanted = vdupq_n_u8(static_cast<std::uint8_t>(c));
+    const uint8x16_t place = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+    uint8x16_t hits[4];
+    for (unsigned i = 0; i < 4; ++i) {
+        hits[i] = vandq_u8(vceqq_u8(v.val[i], wanted), place);
+    }
+    uint8x16_t sum = vpaddq_u8(vpaddq_u8(hits[0], hits[1]), vpaddq_u8(hits[2], hits[3]));
+    sum = vpaddq_u8(sum, sum);
+    return vgetq_lane_u64(vreinterpretq_u64_u8(sum), 0);
+}
+
+[[gnu::always_inline]] inline Masks NeonWindow(const char* p)
+{
+    const uint8x16x4_t v = vld1q_u8_x4(reinterpret_cast<const std::uint8_t*>(p));
+    return {NeonMask(v, '\n'), NeonMask(v, '\r'), NeonMask(v, '\0')};
 }
 #endif
 
@@ -117,7 +146,7 @@ namespace {
 
 using ScanFunction = void (*)(Scanner&, const char*, std::uint64_t, std::uint64_t);
 
-#if defined(__x86_64__)
+#if LEXIVOR_SCAN_X86
 // Only these functions are compiled for AVX2 (with POPCNT and BMI), and only called where the
 // processor has all three.
 #define LEXIVOR_AVX2 __attribute__((target("avx2,popcnt,bmi")))
@@ -158,6 +187,12 @@ ScanFunction BestScan()
     return RunsAvx2Kernel(features) ? ScanAvx2 : ScanSse2;
 }
 ScanFunction ScanChosen = BestScan();
+#elif LEXIVOR_SCAN_NEON
+[[gnu::flatten]] void ScanNeon(Scanner& s, const char* Text, std::uint64_t From, std::uint64_t To)
+{
+    ScanKernel::Run<NeonWindow>(s, Text, From, To);
+}
+ScanFunction ScanChosen = ScanNeon;
 #else
 ScanFunction ScanChosen = ScanPortable;
 #endif
@@ -171,8 +206,10 @@ void Scanner::Scan(const char* Text, std::uint64_t From, std::uint64_t To)
 
 void SetKernelForTesting(Kernel Chosen)
 {
-#if defined(__x86_64__)
+#if LEXIVOR_SCAN_X86
     ScanChosen = Chosen == Kernel::Portable ? ScanPortable : Chosen == Kernel::Baseline ? ScanSse2 : BestScan();
+#elif LEXIVOR_SCAN_NEON
+    ScanChosen = Chosen == Kernel::Portable ? ScanPortable : ScanNeon;
 #else
     static_cast<void>(Chosen);
 #endif
@@ -181,7 +218,7 @@ void SetKernelForTesting(Kernel Chosen)
 std::uint64_t FindBreak(const char* Text, std::uint64_t From, std::uint64_t End)
 {
     std::uint64_t at = From;
-#if defined(__x86_64__)
+#if LEXIVOR_SCAN_X86
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
     for (; at + 16 <= End; at += 16) {
@@ -189,6 +226,19 @@ std::uint64_t FindBreak(const char* Text, std::uint64_t From, std::uint64_t End)
         const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
         if (mask != 0) {
             return at + static_cast<unsigned>(std::countr_zero(static_cast<unsigned>(mask)));
+        }
+    }
+#elif LEXIVOR_SCAN_NEON
+    const uint8x16_t lf = vdupq_n_u8('\n');
+    const uint8x16_t cr = vdupq_n_u8('\r');
+    for (; at + 16 <= End; at += 16) {
+        const uint8x16_t bytes = vld1q_u8(reinterpret_cast<const std::uint8_t*>(Text + at));
+        const uint8x16_t found = vorrq_u8(vceqq_u8(bytes, lf), vceqq_u8(bytes, cr));
+        // Narrowed to four bits a byte: the first set nibble is the first break.
+        const std::uint64_t nibbles =
+            vget_lane_u64(vreinterpret_u64_u8(vshrn_n_u16(vreinterpretq_u16_u8(found), 4)), 0);
+        if (nibbles != 0) {
+            return at + static_cast<unsigned>(std::countr_zero(nibbles)) / 4;
         }
     }
 #endif

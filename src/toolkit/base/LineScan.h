@@ -18,8 +18,8 @@
 //   before it, so a CR LF across the seam is one break; its blocks follow the first half's.
 // - The halves join in order, and the text stops with the first half that met a NUL or ended
 //   early: nothing after it is the list's.
-// The scan is vector code, AVX2 where the processor has it and SSE2 otherwise, so that every kind
-// of break costs the same; elsewhere it looks at one byte at a time.
+// The scan is vector code, so that every kind of break costs the same: on x86-64 AVX2 where the
+// processor has it and SSE2 otherwise, on 64-bit ARM NEON; elsewhere it looks at one byte at a time.
 namespace LineScan {
 
 constexpr unsigned LinesPerBlock = 64;
@@ -103,8 +103,9 @@ private:
     std::uint64_t m_nul = 0;
 };
 
-// The scan uses the best vector code the processor has; tests also run the baseline (SSE2 on x86)
-// on a processor that has more, and the portable code that processors without ours run.
+// The scan uses the best vector code the processor has; tests also run the baseline (SSE2 on x86-64,
+// NEON on 64-bit ARM, where it is also the best) on a processor that has more, and the portable code
+// that processors without ours run.
 enum class Kernel { Best, Baseline, Portable };
 void SetKernelForTesting(Kernel Chosen);
 

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -31,6 +32,9 @@ TReadPlan Plan;
 
 template <class T> Block<T> Allocate(std::size_t count)
 {
+    if (count > std::numeric_limits<std::size_t>::max() / sizeof(T)) {
+        throw std::bad_alloc();
+    }
     void* memory = System::AllocateLarge(std::max<std::size_t>(count * sizeof(T), 1));
     if (!memory) {
         throw std::bad_alloc();
@@ -147,6 +151,9 @@ std::uint64_t ReadOn(const System::TFile& file, Block<char>& text, std::size_t& 
             if (file.ReadAt(&next, 1, end) == 0) {
                 break;
             }
+            if (capacity > std::numeric_limits<std::size_t>::max() / 2) {
+                throw std::bad_alloc();
+            }
             capacity *= 2;
             Block<char> bigger = Allocate<char>(capacity);
             std::memcpy(bigger.get(), text.get(), static_cast<std::size_t>(end));
@@ -165,7 +172,11 @@ std::uint64_t ReadOn(const System::TFile& file, Block<char>& text, std::size_t& 
 
 Text ReadText(const System::TFile& file)
 {
-    // The stated size only plans the reading; whatever follows is read after it.
+    // The stated size only plans the reading; whatever follows is read after it. A file larger than
+    // the process can address (on a 32-bit system) cannot be held, whatever it turns out to hold.
+    if (file.Size() > std::numeric_limits<std::size_t>::max()) {
+        throw std::bad_alloc();
+    }
     std::size_t capacity = std::max<std::size_t>(static_cast<std::size_t>(file.Size()), Plan.FirstCapacity);
     Block<char> text = Allocate<char>(capacity);
     std::vector<Part> parts = PlanParts(file);

@@ -211,7 +211,7 @@ void Type(TKey Key, TShiftState Shift)
         inputs.push_back(KeyInput(*modifier, true));
     }
     MenuClosed = false;
-    const UINT_PTR closer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+    const UINT_PTR closer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) CALLBACK {
         GUITHREADINFO state{};
         state.cbSize = sizeof state;
         if (GetGUIThreadInfo(GetCurrentThreadId(), &state) && (state.flags & GUI_INMENUMODE)) {
@@ -350,7 +350,7 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD)
     HWND box = nullptr;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND Window, LPARAM Found) {
+        [](HWND Window, LPARAM Found) CALLBACK {
             if (IsWindowVisible(Window) && ClassOf(Window) == L"#32770") {
                 *reinterpret_cast<HWND*>(Found) = Window;
                 return FALSE;

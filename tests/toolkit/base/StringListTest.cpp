@@ -24,7 +24,7 @@ namespace LineScan {
 void PrintTo(Kernel kernel, std::ostream* out)
 {
     *out << (kernel == Kernel::Best       ? "the best the processor has"
-             : kernel == Kernel::Baseline ? "the SSE2 baseline"
+             : kernel == Kernel::Baseline ? "the baseline (SSE2, NEON)"
                                           : "the portable one");
 }
 } // namespace LineScan
@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineSplitting, testing::Values(
 // clang-format on
 
 // The loader scans 64 bytes at a time, with AVX2 where the processor has it and SSE2 otherwise,
-// and byte by byte where it has neither; all run here. Breaks, CR LF pairs and NULs at every
-// offset around those windows must split exactly like the plain rules.
+// with NEON on 64-bit ARM (under qemu-user here, scripts/cross.sh), and byte by byte elsewhere;
+// each processor runs all it has. Breaks, CR LF pairs and NULs at every offset around those windows
+// must split exactly like the plain rules.
 class WithEachKernel : public testing::TestWithParam<LineScan::Kernel> {
 protected:
     void SetUp() override { LineScan::SetKernelForTesting(GetParam()); }
@@ -302,6 +303,30 @@ INSTANTIATE_TEST_SUITE_P(Files, ChangingWhileRead, testing::Values(
     ChangingCase{"SecondPartReadShort", 2000, 2000, 1000, 1000}),
     [](const auto& row) { return row.param.Name; });
 // clang-format on
+
+// A 32-bit process cannot hold a file past 4 GiB: the loader must refuse it as memory it cannot
+// have, never plan its reading with the size cut to 32 bits, and keep the list it had.
+TEST(StringList, RefusesAFileLargerThanTheProcessCanAddress)
+{
+    if (sizeof(std::size_t) >= sizeof(std::uint64_t)) {
+        GTEST_SKIP() << "a 64-bit process can address any file";
+    }
+    const std::string holds = "cab\ndog\n";
+    const System::TFile file(
+        (std::uint64_t{1} << 32) + holds.size(), [&](char* into, std::size_t size, std::uint64_t offset) {
+            if (offset >= holds.size()) {
+                return std::size_t{0};
+            }
+            const std::size_t got = std::min<std::size_t>(size, holds.size() - static_cast<std::size_t>(offset));
+            std::copy_n(holds.data() + offset, got, into);
+            return got;
+        });
+    TempDir dir;
+    TStringList list;
+    list.LoadFromFile(dir.Write("words.lst", "kept\n"));
+    EXPECT_THROW(list.LoadFromFile(file), std::bad_alloc);
+    EXPECT_EQ(Contents(list), Lines{"kept"});
+}
 
 // The tree must find every rank's block, and keep finding them as blocks lose entries, for any
 // number of blocks (powers of two and the sizes next to them are where its walk turns).

@@ -34,21 +34,41 @@ __attribute__((constructor(101))) static void LoadSystemDllsOnly()
 // The same rule for the DLLs that Windows' own DLLs load as the program starts, before any code of
 // ours runs (uxtheme and msimg32 for the common controls, say): Windows 10 1607 and later read it
 // from the program's load configuration. Laid out here as Windows reads it, up to the fields every
-// version knows; cmake/windows/load-config.py enters it in the header after linking.
+// version knows, for 64-bit and for 32-bit programs, whose fields that hold addresses are 32 bits
+// and whose process heap's flags come before the affinity mask; cmake/windows/load-config.py
+// enters it in the header after linking.
 struct TLoadConfiguration {
     std::uint32_t Size, TimeDateStamp;
     std::uint16_t MajorVersion, MinorVersion;
     std::uint32_t GlobalFlagsClear, GlobalFlagsSet, CriticalSectionDefaultTimeout;
-    std::uint64_t DeCommitFreeBlockThreshold, DeCommitTotalFreeThreshold, LockPrefixTable, MaximumAllocationSize,
-        VirtualMemoryThreshold, ProcessAffinityMask;
+    std::uintptr_t DeCommitFreeBlockThreshold, DeCommitTotalFreeThreshold, LockPrefixTable, MaximumAllocationSize,
+        VirtualMemoryThreshold;
+#if defined(_WIN64)
+    std::uintptr_t ProcessAffinityMask;
     std::uint32_t ProcessHeapFlags;
+#else
+    std::uint32_t ProcessHeapFlags;
+    std::uintptr_t ProcessAffinityMask;
+#endif
     std::uint16_t CSDVersion, DependentLoadFlags;
-    std::uint64_t EditList, SecurityCookie, SEHandlerTable, SEHandlerCount;
+    std::uintptr_t EditList, SecurityCookie, SEHandlerTable, SEHandlerCount;
 };
+#if defined(_WIN64)
 static_assert(offsetof(TLoadConfiguration, DependentLoadFlags) == 78 && sizeof(TLoadConfiguration) == 112);
+#else
+static_assert(offsetof(TLoadConfiguration, DependentLoadFlags) == 54 && sizeof(TLoadConfiguration) == 72);
+#endif
 
-extern "C" [[gnu::used]] const TLoadConfiguration _load_config_used = {
-    sizeof(TLoadConfiguration), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, LOAD_LIBRARY_SEARCH_SYSTEM32, 0, 0, 0, 0};
+// A 32-bit program names no table of its exception handlers (SEHandlerTable, which GCC cannot make):
+// Windows then takes them as it takes those of any program built without one.
+static constexpr TLoadConfiguration LoadConfiguration()
+{
+    TLoadConfiguration configuration{};
+    configuration.Size = sizeof(TLoadConfiguration);
+    configuration.DependentLoadFlags = LOAD_LIBRARY_SEARCH_SYSTEM32;
+    return configuration;
+}
+extern "C" [[gnu::used]] constinit const TLoadConfiguration _load_config_used = LoadConfiguration();
 
 namespace System {
 

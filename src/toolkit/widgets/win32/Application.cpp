@@ -94,7 +94,7 @@ bool SystemHasFace(const std::wstring& Face)
     const HDC screen = GetDC(nullptr);
     EnumFontFamiliesExW(
         screen, &wanted,
-        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM Found) {
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM Found) CALLBACK {
             *reinterpret_cast<bool*>(Found) = true;
             return 0;
         },

@@ -1,0 +1,37 @@
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Cross-builds for another of Debian's architectures, with Debian's cross compiler for its GNU
+# triplet, and runs what it builds under qemu-user, with that architecture's C and C++ libraries
+# from the cross compiler's own folder (scripts/cross.sh passes this file):
+#   cmake -S . -B build/cross/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/cross/linux.cmake \
+#       -DLEXIVOR_TRIPLET=aarch64-linux-gnu -DLEXIVOR_GUI=OFF
+set(CMAKE_SYSTEM_NAME Linux)
+# CMake's own checks compile with this file too, and need the triplet.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LEXIVOR_TRIPLET)
+if(NOT LEXIVOR_TRIPLET)
+    message(FATAL_ERROR "Name the architecture by its GNU triplet: -DLEXIVOR_TRIPLET=aarch64-linux-gnu")
+endif()
+string(REGEX REPLACE "-.*" "" CMAKE_SYSTEM_PROCESSOR ${LEXIVOR_TRIPLET})
+set(CMAKE_C_COMPILER ${LEXIVOR_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${LEXIVOR_TRIPLET}-g++)
+set(CMAKE_FIND_ROOT_PATH /usr/${LEXIVOR_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# qemu-user names some processors its own way.
+set(qemu ${CMAKE_SYSTEM_PROCESSOR})
+if(qemu MATCHES "^i.86$")
+    set(qemu i386)
+elseif(qemu STREQUAL powerpc64le)
+    set(qemu ppc64le)
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${qemu} -L /usr/${LEXIVOR_TRIPLET})
+# Debian 12's qemu-i386 (7.2) never returns from joining a thread; an x86-64 processor runs i386
+# programs itself, through the architecture's own loader and libraries.
+if(qemu STREQUAL i386 AND CMAKE_HOST_SYSTEM_PROCESSOR STREQUAL x86_64)
+    set(CMAKE_CROSSCOMPILING_EMULATOR /usr/${LEXIVOR_TRIPLET}/lib/ld-linux.so.2 --library-path
+        /usr/${LEXIVOR_TRIPLET}/lib)
+endif()
