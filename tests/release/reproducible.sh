@@ -97,12 +97,14 @@ cp -r "$a" build/release-dist
 echo "== the build record names every package the first build used"
 /usr/bin/python3 -I tests/release/record_covers.py "$work/trace" "$a"/lexivor-*.buildinfo
 echo "== the Windows edition's Authenticode signatures"
-mkdir "$work/zip"
-(cd "$work/zip" && unzip -q "$a"/lexivor-*-win64.zip)
-for program in "$work"/zip/*/Lexivor.exe "$a"/lexivor-*-win64-setup.exe; do
+for zip in "$a"/lexivor-*-win*.zip; do
+    mkdir -p "$work/zip/${zip##*/}"
+    (cd "$work/zip/${zip##*/}" && unzip -q "$zip")
+done
+for program in "$work"/zip/*/*/Lexivor.exe "$a"/lexivor-*-win*-setup.exe; do
     osslsigncode verify -CAfile "$work/authenticode.pem" -in "$program" >"$work/osslsigncode.log" 2>&1 ||
         { tail -n 20 "$work/osslsigncode.log"; echo "FAIL: $program is not signed by the test's certificate" >&2; exit 1; }
-    echo "   signed: ${program##*/}"
+    echo "   signed: ${program#"$work/zip/"}"
 done
 if [[ ${#differ[@]} -ne 0 ]]; then
     for file in $(printf '%s\n' "${differ[@]}" | sort -u); do
