@@ -27,7 +27,7 @@ import threading
 
 from fontTools.ttLib import TTFont
 
-from browser import Browser, free_port
+from browser import Browser, free_port, tidily
 from game import Game
 
 SITE = os.path.abspath(sys.argv[1])
@@ -35,6 +35,7 @@ TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 FIRST_VISIT_LIMIT = 200_000
 FACE_LIMIT = 40_000
 SHIFT_LIMIT = 0.01
+COPIES = []  # of the edition's folder, removed when the test ends
 
 # The caches that hold a release, apart from the page's copy of the word list.
 RELEASES = "caches.keys().then((k) => k.filter((name) => name !== 'lexivor-list'))"
@@ -80,6 +81,7 @@ def copy(words=None, change=None):
     would change it, its worker made again for it (change="new") or left as it was (change="mixed"
     keeps the old file under the new release's worker)."""
     folder = tempfile.mkdtemp(prefix="lexivor-web-app-")
+    COPIES.append(folder)
     shutil.copytree(SITE, folder, dirs_exist_ok=True)
     if words is not None:
         with open(os.path.join(folder, "words.lst"), "wb") as f:
@@ -258,7 +260,9 @@ def main():
     finally:
         host.stop()
         small.stop()
+        for folder in COPIES:
+            shutil.rmtree(folder)
 
 
 if __name__ == "__main__":
-    main()
+    tidily(main)

@@ -10,6 +10,7 @@ as its accessibility tree, which screen readers read, has it. No console error o
 
     e2e.py SITE_FOLDER [--screenshots FOLDER]
 """
+import contextlib
 import io
 import os
 import shutil
@@ -18,7 +19,7 @@ import tempfile
 
 from PIL import Image
 
-from browser import Browser, Server
+from browser import Browser, Server, tidily
 from game import Game
 
 SITE = sys.argv[1]
@@ -26,15 +27,17 @@ SHOTS = sys.argv[sys.argv.index("--screenshots") + 1] if "--screenshots" in sys.
 FACE, SHADOW, HIGHLIGHT = (0xF0, 0xF0, 0xF0), (0xA0, 0xA0, 0xA0), (0xFF, 0xFF, 0xFF)
 
 
-def site_with(words):
-    """A copy of the edition's folder with this words.lst, or none."""
-    folder = tempfile.mkdtemp(prefix="lexivor-web-e2e-")
-    shutil.copytree(SITE, folder, dirs_exist_ok=True)
-    os.remove(os.path.join(folder, "words.lst"))
-    if words is not None:
-        with open(os.path.join(folder, "words.lst"), "wb") as f:
-            f.write(words)
-    return folder
+@contextlib.contextmanager
+def served(words):
+    """The edition's folder served with this words.lst, or none, from a copy that goes afterwards."""
+    with tempfile.TemporaryDirectory(prefix="lexivor-web-e2e-") as folder:
+        shutil.copytree(SITE, folder, dirs_exist_ok=True)
+        os.remove(os.path.join(folder, "words.lst"))
+        if words is not None:
+            with open(os.path.join(folder, "words.lst"), "wb") as f:
+                f.write(words)
+        with Server(folder) as server:
+            yield server
 
 
 def play(page, server):
@@ -92,7 +95,7 @@ KEY_CASES = [
 def keys_by_layout(page, server):
     """A letter key guesses by its character when that is a Latin letter, else by the key's place;
     Ctrl and Cmd with a letter are the browser's shortcuts."""
-    with Server(site_with(b"abcdy\n")) as own:
+    with served(b"abcdy\n") as own:
         game = Game(page)
         game.start(own.url)
         game.wait_for_window()
@@ -105,7 +108,7 @@ def keys_by_layout(page, server):
 
 def mnemonic_word(page):
     """A word shows "&&" as one "&" and underlines the letter after a single "&", as a caption."""
-    with Server(site_with(b"r&&d&x\n")) as own:
+    with served(b"r&&d&x\n") as own:
         game = Game(page)
         game.start(own.url)
         game.wait_for_window()
@@ -118,7 +121,7 @@ def mnemonic_word(page):
 
 
 def missing_words(page):
-    with Server(site_with(None)) as server:
+    with served(None) as server:
         game = Game(page)
         game.start(server.url)
         text = page.wait_until("(() => { const d = document.querySelector('dialog.lexivor-box[open]'); "
@@ -145,9 +148,9 @@ def choose(page, path):
     page.send("DOM.setFileInputFiles", nodeId=picker, files=[path])
 
 
-def pick(page, contents, suffix=".lst"):
-    """Picks a new file holding these bytes, and gives its path."""
-    with tempfile.NamedTemporaryFile(suffix=suffix, delete=False) as f:
+def pick(page, folder, contents, suffix=".lst"):
+    """Picks a new file in the folder holding these bytes, and gives its path."""
+    with tempfile.NamedTemporaryFile(suffix=suffix, dir=folder, delete=False) as f:
         f.write(contents)
     choose(page, f.name)
     return f.name
@@ -158,11 +161,11 @@ def word_shown(page, expected, what):
                     f"document.querySelectorAll('.lexivor-label')[0].textContent === {expected!r}", what)
 
 
-def own_list(page, server):
+def own_list(page, server, folder):
     game = Game(page)
     game.start(server.url)
     game.wait_for_window()
-    name = pick(page, b"abcdefghijklmnopqrstu\r\n")
+    name = pick(page, folder, b"abcdefghijklmnopqrstu\r\n")
     word_shown(page, "-" * 21, "a new game with the player's own list")
     assert len(page.evaluate("document.querySelectorAll('.lexivor-form')")) == 1
     game.key("a")
@@ -175,7 +178,7 @@ def own_list(page, server):
     # As a phone writes it: UTF-8 with a byte-order mark. It plays as its Windows-1252 twin.
     for contents, how in ((b"\xef\xbb\xbfcaf\xc3\xa9\n", "UTF-8 with a byte-order mark"),
                           (b"caf\xe9\r\n", "Windows-1252")):
-        pick(page, contents)
+        pick(page, folder, contents)
         word_shown(page, "----", f"a list in {how}: four places")
         game.key("c")
         game.click("Give Up")
@@ -183,13 +186,12 @@ def own_list(page, server):
     assert page.evaluate("document.getElementById('list-problem').textContent") == ""
 
     # A character that Windows-1252 lacks: the list is refused, naming its line, and the game goes on.
-    pick(page, "bee\r\nwasp\r\n\u0436\u0443\u043a\n".encode("utf-8"), suffix=".txt")
+    pick(page, folder, "bee\r\nwasp\r\n\u0436\u0443\u043a\n".encode("utf-8"), suffix=".txt")
     problem = page.wait_until("document.getElementById('list-problem').textContent", "the list refused")
     assert "line 3" in problem and "\u0436" in problem, problem
     assert game.labels()[0] == "CAF\u00c9", "the game in play goes on"
     names = page.send("Accessibility.getFullAXTree")["nodes"]
     assert any(n.get("role", {}).get("value") == "alert" for n in names), "the refusal is read out"
-    os.remove(name)
     print("lists in UTF-8 (with a byte-order mark) and in Windows-1252 play alike; one with a character "
           "Windows-1252 lacks is refused, naming its line, and the game goes on")
 
@@ -198,7 +200,7 @@ def draws_differ(page):
     """Each visit draws its own words: three loads of a list of 500 do not all start alike."""
     words = "".join(f"w{chr(97 + i // 26 % 26)}{chr(97 + i % 26)}\n" for i in range(500)).encode()
     firsts = []
-    with Server(site_with(words)) as server:
+    with served(words) as server:
         game = Game(page)
         for _ in range(3):
             game.start(server.url)
@@ -305,13 +307,13 @@ def widths(page, server):
 def main():
     if SHOTS:
         os.makedirs(SHOTS, exist_ok=True)
-    with Browser() as browser, Server(site_with(b"cab\r\ncab\r\n")) as server:
+    with Browser() as browser, served(b"cab\r\ncab\r\n") as server, tempfile.TemporaryDirectory() as picked:
         page = browser.page()
         page.send("Emulation.setFocusEmulationEnabled", enabled=True)
         page.send("Accessibility.enable")
         try:
             play(page, server)
-            own_list(page, server)
+            own_list(page, server, picked)
             tab_leaves(page, server)
             keys_by_layout(page, server)
             mnemonic_word(page)
@@ -329,4 +331,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    tidily(main)

@@ -21,7 +21,7 @@ import time
 
 import websocket
 
-from browser import PATIENCE, Server, end, free_port
+from browser import PATIENCE, Server, end, free_port, tidily
 
 SITE = sys.argv[1]
 
@@ -160,4 +160,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    tidily(main)

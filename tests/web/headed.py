@@ -22,7 +22,7 @@ import urllib.request
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from browser import Browser, Page, Server  # noqa: E402
+from browser import Browser, Page, Server, tidily  # noqa: E402
 from orcalog import Orca  # noqa: E402
 from xsession import XServer, helper, wait_for  # noqa: E402
 
@@ -183,4 +183,4 @@ def main():
             bus.wait()
 
 if __name__ == "__main__":
-    main()
+    tidily(main)
