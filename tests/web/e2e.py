@@ -263,7 +263,8 @@ def bevels_whole(page):
 
 def widths(page, server):
     game = Game(page)
-    for width in (320, 360, 640, 1024, 1920):
+    # 540 and 600: tablets, where the window's share would make a letter button narrower than 24.
+    for width in (320, 360, 540, 600, 640, 1024, 1920):
         game.start(server.url, width, max(600, width * 3 // 4))
         game.wait_for_window()
         page.wait_until("document.fonts.status === 'loaded'", "the faces")
@@ -278,8 +279,8 @@ def widths(page, server):
         assert count == 3 and wrong == 0, f"{wrong} pixels of the bevels' lines wrong at {width}"
         if SHOTS:
             page.screenshot(os.path.join(SHOTS, f"web-{width}.png"))
-    print("at 320, 360, 640, 1024 and 1920 CSS pixels: every bevel whole, no button under 24 pixels, the window "
-          "within the viewport (all of it at 320 and 360), no sideways scrolling")
+    print("at 320, 360, 540, 600, 640, 1024 and 1920 CSS pixels: every bevel whole, no button under 24 pixels, the "
+          "window within the viewport (all of it at 320 to 600), no sideways scrolling")
 
     # The width the page gives the window changes without the viewport's, as when a scrollbar comes:
     # the window is placed in the middle of it again, on a whole pixel.
