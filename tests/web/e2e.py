@@ -225,6 +225,15 @@ def tab_leaves(page, server):
     page.wait_until(f"{focused} === 'Quit'", "Quit focused")
     game.key("Tab")
     assert page.evaluate(focused) == "open-list", page.evaluate(focused)
+    # A key aimed at the page's own button is the button's: Enter opens the file chooser, a letter
+    # guesses nothing, and the game goes on.
+    page.send("Page.setInterceptFileChooserDialog", enabled=True)
+    game.key("Enter")
+    game.key("x")
+    assert page.evaluate("!!document.querySelector('.lexivor-form')"), "Enter on the page's own button ended the game"
+    assert game.labels()[:2] == ["---", "Turns Left : 8"], game.labels()
+    page.wait_for_event("Page.fileChooserOpened")
+    page.send("Page.setInterceptFileChooserDialog", enabled=False)
     game.key("Tab", shift=True)
     assert page.evaluate(focused) == "Quit", page.evaluate(focused)
     game.key("x")
@@ -234,8 +243,8 @@ def tab_leaves(page, server):
     assert page.evaluate(focused) == "Give Up", page.evaluate(focused)
     game.key("Tab", shift=True)
     assert not page.evaluate("!!document.activeElement.closest('.lexivor-form')"), "Shift+Tab left the window"
-    print("Tab from Quit went on to the page's own button, Shift+Tab came back to Quit; Shift+Tab from "
-          "Give Up left the window")
+    print("Tab from Quit went on to the page's own button, where Enter opened the file chooser and a letter guessed "
+          "nothing; Shift+Tab came back to Quit; Shift+Tab from Give Up left the window")
 
 
 def bevels_whole(page):
