@@ -175,25 +175,33 @@ def own_list(page, server, folder):
     print("a word list of the player's own, picked from the page: a new game with its word, and another when "
           "the same file is picked again")
 
-    # As a phone writes it: UTF-8 with a byte-order mark. It plays as its Windows-1252 twin.
-    for contents, how in ((b"\xef\xbb\xbfcaf\xc3\xa9\n", "UTF-8 with a byte-order mark"),
-                          (b"caf\xe9\r\n", "Windows-1252")):
+    # As a phone writes it: UTF-8, with a byte-order mark or without. It plays as its Windows-1252
+    # twin, each character its own byte of that code page: the word shows as it was written.
+    for contents, how, shown in (("\u201cq\u201d\n".encode(), "UTF-8 with quotation marks", "\u201cq\u201d"),
+                                 ("it\u2019s\u20ac\n".encode(), "UTF-8 with an apostrophe and a euro sign",
+                                  "IT\u2019S\u20ac"),
+                                 (b"\xef\xbb\xbfcaf\xc3\xa9\n", "UTF-8 with a byte-order mark", "CAF\u00c9"),
+                                 (b"caf\xe9\r\n", "Windows-1252", "CAF\u00c9")):
         pick(page, folder, contents)
-        word_shown(page, "----", f"a list in {how}: four places")
+        word_shown(page, "-" * len(shown), f"a list in {how}: {len(shown)} places")
         game.key("c")
         game.click("Give Up")
-        word_shown(page, "CAF\u00c9", f"a list in {how}: CAF\u00c9 given up")
+        word_shown(page, shown, f"a list in {how}: {shown} given up")
     assert page.evaluate("document.getElementById('list-problem').textContent") == ""
 
-    # A character that Windows-1252 lacks: the list is refused, naming its line, and the game goes on.
-    pick(page, folder, "bee\r\nwasp\r\n\u0436\u0443\u043a\n".encode("utf-8"), suffix=".txt")
-    problem = page.wait_until("document.getElementById('list-problem').textContent", "the list refused")
-    assert "line 3" in problem and "\u0436" in problem, problem
+    # A character that Windows-1252 lacks: the list is refused, naming its line whatever ends the
+    # lines, and the game goes on.
+    for end in ("\r\n", "\n", "\r"):
+        name = os.path.basename(pick(page, folder, f"bee{end}wasp{end}\u0436\u0443\u043a{end}".encode(), suffix=".txt"))
+        problem = page.wait_until(f"(() => {{ const p = document.getElementById('list-problem').textContent; "
+                                  f"return p.startsWith({name!r}) && p; }})()", "the list refused")
+        assert "line 3" in problem and "\u0436" in problem, (repr(end), problem)
     assert game.labels()[0] == "CAF\u00c9", "the game in play goes on"
     names = page.send("Accessibility.getFullAXTree")["nodes"]
     assert any(n.get("role", {}).get("value") == "alert" for n in names), "the refusal is read out"
-    print("lists in UTF-8 (with a byte-order mark) and in Windows-1252 play alike; one with a character "
-          "Windows-1252 lacks is refused, naming its line, and the game goes on")
+    print("lists in UTF-8 (with a byte-order mark or without, quotation marks and the euro sign among their "
+          "characters) and in Windows-1252 play alike; one with a character Windows-1252 lacks is refused, naming "
+          "its line whether CR LF, LF or CR end them, and the game goes on")
 
 
 def draws_differ(page):
