@@ -24,10 +24,11 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 from fontTools.ttLib import TTFont
 
-from browser import Browser, free_port, tidily
+from browser import Browser, Server, free_port, tidily
 from game import Game
 
 SITE = os.path.abspath(sys.argv[1])
@@ -197,10 +198,13 @@ def offline(browser, page, host):
     page.evaluate("document.getElementById('again').click()")
     page.wait_for_event("Page.loadEventFired")
     assert started(page) == "---", "New game offline"
-    second = browser.new_page(host.url)
-    assert started(second) == "---", "a second tab offline"
-    second.send("Page.close")
-    print("offline: a reload, New game and a second tab start the game with the last list")
+    # A tab of its own at each address of the game's, one of them a shared link's, with a query.
+    for address in (host.url, host.url + "?from=share"):
+        second = browser.new_page(address)
+        assert started(second) == "---", f"a second tab offline at {address}"
+        second.send("Page.close")
+    print("offline: a reload, New game and other tabs (one at a shared link, with a query) start the game with the "
+          "last list")
 
 
 def updates(page, host):
@@ -209,6 +213,23 @@ def updates(page, host):
     reload(page)
     assert started(page) == "-----", "a changed list is taken at the next start"
     first = kept(page)
+
+    # Once a copy is kept, a host that holds the list back is not waited for long.
+    page.wait_until(f"caches.match({host.url + 'words.lst'!r}).then((r) => r && r.text()).then((t) => t === "
+                    "'horse\\r\\n')", "the changed list kept")
+    page.send("Fetch.enable", patterns=[{"urlPattern": "*/words.lst"}])
+    reload(page)
+    page.wait_for_event("Fetch.requestPaused")
+    assert started(page) == "-----", "the kept copy, while the host holds the list back"
+    page.send("Fetch.disable")
+
+    # A host that withdrew the list has the last word: the missing file's box, not the copy.
+    withdrawn = copy()
+    os.remove(os.path.join(withdrawn, "words.lst"))
+    host.start(withdrawn)
+    reload(page)
+    page.wait_until("document.querySelector('dialog.lexivor-box[open]')?.textContent.includes('Cannot open file')",
+                    "the missing file's box")
 
     host.start(copy(b"horse\r\n", change="mixed"))
     reload(page)
@@ -232,7 +253,45 @@ def updates(page, host):
                     "the new release in charge")
     assert started(page) == "-----"
     assert "the next release" in page.evaluate(style), "the new release's files"
-    print("updates: a changed list at the next start; a new release at the next new game; a mixed one never")
+    print("updates: a changed list at the next start; the kept one while the host holds it back; none once the "
+          "host withdrew it; a new release at the next new game; a mixed one never")
+
+
+def hosts(browser):
+    """Hosts a page meets once: one slow to send the list on a first visit, which is waited for
+    longer than a kept copy waits; and one that sends only the files' dates, whose changed list,
+    older than the last, is played at the next start."""
+    slow = Host()
+    try:
+        slow.start(copy(b"cab\r\n"))
+        page = browser.new_page()
+        page.send("Fetch.enable", patterns=[{"urlPattern": "*/words.lst"}])
+        page.send("Page.navigate", url=slow.url)
+        held = page.wait_for_event("Fetch.requestPaused")
+        time.sleep(6)
+        try:
+            page.send("Fetch.continueRequest", requestId=held["params"]["requestId"])
+        except RuntimeError as error:
+            raise AssertionError("a first visit gave up the list its host was slow to send") from error
+        assert started(page) == "---", "a first visit's slow list"
+        page.send("Page.close")
+    finally:
+        slow.stop()
+
+    folder = copy(b"cab\r\n")
+    listed = os.path.join(folder, "words.lst")
+    with Server(folder) as plain:
+        page = browser.new_page()
+        assert started(page, plain.url) == "---"
+        date = os.stat(listed).st_mtime - 86400
+        with open(listed, "wb") as f:
+            f.write(b"horse\r\n")
+        os.utime(listed, (date, date))
+        reload(page)
+        assert started(page) == "-----", "a changed list with an older date"
+        page.send("Page.close")
+    print("a slow host's list waited for on a first visit; a changed list with an older date taken from a host "
+          "that sends only dates")
 
 
 def main():
@@ -251,7 +310,9 @@ def main():
                 steady(browser, host)
                 offline(browser, page, small)
                 updates(page, small)
-                errors = page.errors(allowed=("ERR_CONNECTION_REFUSED", "is not this release's"))
+                hosts(browser)
+                errors = page.errors(allowed=("ERR_CONNECTION_REFUSED", "is not this release's",
+                                              f"404 (Not Found) {small.url}words.lst"))
                 assert not errors, errors
             except Exception:
                 for level, text in page.console:
