@@ -77,10 +77,10 @@ class Host:
         return sum(int(line.split()[-1]) for line in list(self.lines))
 
 
-def copy(words=None, change=None):
+def copy(words=None, change=None, version="9.9.9.9"):
     """A copy of the edition's folder: with this words.lst, and with a file changed as a new release
-    would change it, its worker made again for it (change="new") or left as it was (change="mixed"
-    keeps the old file under the new release's worker)."""
+    of that version would change it, its worker made again for it (change="new") or left as it was
+    (change="mixed" keeps the old file under the new release's worker)."""
     folder = tempfile.mkdtemp(prefix="lexivor-web-app-")
     COPIES.append(folder)
     shutil.copytree(SITE, folder, dirs_exist_ok=True)
@@ -92,9 +92,9 @@ def copy(words=None, change=None):
         with open(style, "rb") as f:
             old = f.read()
         with open(style, "ab") as f:
-            f.write(b"/* the next release */\n")
+            f.write(f"/* the next release, {version} */\n".encode())
         subprocess.run(["/usr/bin/python3", os.path.join(TOP, "cmake", "web", "make-worker.py"),
-                        os.path.join(TOP, "resources", "web", "service-worker.js"), folder, "9.9.9.9"], check=True)
+                        os.path.join(TOP, "resources", "web", "service-worker.js"), folder, version], check=True)
         if change == "mixed":
             with open(style, "wb") as f:
                 f.write(old)
@@ -239,22 +239,30 @@ def updates(page, host):
     assert page.evaluate("navigator.serviceWorker.getRegistration().then((r) => !r.waiting)"), "a mixed release waits"
     assert kept(page) == first, "a mixed release was kept"
 
-    host.start(copy(b"horse\r\n", change="new"))
-    reload(page)
-    started(page)
-    page.evaluate("navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => null)")
-    page.wait_until("navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)", "the new release waiting")
-    style = "fetch('Lexivor.css').then((r) => r.text())"
-    assert "the next release" not in page.evaluate(style), "a page got a file of the next release"
-    Game(page).key("Escape")
-    page.wait_until("!document.getElementById('ended').hidden", "the game ended")
-    page.evaluate("document.getElementById('again').click()")
-    page.wait_until(f"{RELEASES}.then((k) => k.length === 1 && k[0].startsWith('lexivor-9.9.9.9-'))",
-                    "the new release in charge")
-    assert started(page) == "-----"
-    assert "the next release" in page.evaluate(style), "the new release's files"
+    # The same version built again with other bytes is as new a release as the next version.
+    with open(os.path.join(SITE, "service-worker.js"), encoding="utf-8") as f:
+        version = re.search(r'const RELEASE = "(.*?)(-[0-9a-f]{12})?";', f.read()).group(1)
+    for version in (version, "9.9.9.9"):
+        before = kept(page)
+        host.start(copy(b"horse\r\n", change="new", version=version))
+        reload(page)
+        started(page)
+        page.evaluate("navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => null)")
+        page.wait_until("navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)",
+                        f"the new release {version} waiting")
+        style = "fetch('Lexivor.css').then((r) => r.text())"
+        marker = f"the next release, {version}"
+        assert marker not in page.evaluate(style), f"a page got a file of the next release {version}"
+        Game(page).key("Escape")
+        page.wait_until("!document.getElementById('ended').hidden", "the game ended")
+        page.evaluate("document.getElementById('again').click()")
+        page.wait_until(f"{RELEASES}.then((k) => k.length === 1 && k[0] !== {before[0]!r})",
+                        f"the new release {version} in charge")
+        assert started(page) == "-----"
+        assert marker in page.evaluate(style), f"the new release {version}'s files"
     print("updates: a changed list at the next start; the kept one while the host holds it back; none once the "
-          "host withdrew it; a new release at the next new game; a mixed one never")
+          "host withdrew it; a new release, and one built again with the same version, at the next new game; a mixed "
+          "one never")
 
 
 def hosts(browser):
