@@ -8,6 +8,7 @@
 served by scripts/serve.py as `scripts/web.sh --serve` serves it:
 
 - installable: Chromium's own installability report lists nothing, and the manifest parses clean;
+- served: scripts/serve.py compresses only for a client that asks for it, and has no dot file;
 - small: what a first visit costs on the wire, the worker's fetches included, and each face;
 - steady: the page's layout shift as the game appears, at 360 CSS px (a phone) and at 1024;
 - offline: with the server stopped, a reload, New game after Quit and a second tab all start the
@@ -17,6 +18,8 @@ served by scripts/serve.py as `scripts/web.sh --serve` serves it:
 
     app.py SITE_FOLDER
 """
+import gzip
+import http.client
 import os
 import re
 import shutil
@@ -77,6 +80,18 @@ class Host:
         return sum(int(line.split()[-1]) for line in list(self.lines))
 
 
+# What scripts/serve.py gives each client: (who asks, for what, its Accept-Encoding or None for
+# none at all, the status, whether compressed).
+SERVED = [
+    ("curl, which names no encoding", "page.js", None, 200, False),
+    ("wget, which names only identity", "page.js", "identity", 200, False),
+    ("a client that refuses gzip", "page.js", "gzip;q=0, identity", 200, False),
+    ("a browser", "page.js", "gzip, deflate, br", 200, True),
+    ("a dot file", ".env", "gzip", 404, False),
+    ("a file in a dot folder", ".git/config", None, 404, False),
+]
+
+
 def copy(words=None, change=None, version="9.9.9.9"):
     """A copy of the edition's folder: with this words.lst, and with a file changed as a new release
     of that version would change it, its worker made again for it (change="new") or left as it was
@@ -124,6 +139,38 @@ def reload(page):
     page.events.clear()
     page.send("Page.reload", ignoreCache=False)
     page.wait_for_event("Page.loadEventFired")
+
+
+def serving():
+    """scripts/serve.py as a host: compressed bytes only for a client that asks for them, and no
+    dot file, however it is asked for."""
+    folder = copy()
+    os.mkdir(os.path.join(folder, ".git"))
+    for name in (".env", ".git/config"):
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            f.write("secret = 1\n")
+    with open(os.path.join(folder, "page.js"), "rb") as f:
+        plain = f.read()
+    host = Host()
+    try:
+        host.start(folder)
+        for who, path, accepted, status, compressed in SERVED:
+            connection = http.client.HTTPConnection("127.0.0.1", host.port, timeout=60)
+            connection.putrequest("GET", "/" + path, skip_accept_encoding=True)
+            if accepted is not None:
+                connection.putheader("Accept-Encoding", accepted)
+            connection.endheaders()
+            response = connection.getresponse()
+            body = response.read()
+            connection.close()
+            assert response.status == status, (who, response.status)
+            if status == 200:
+                assert (response.getheader("Content-Encoding") == "gzip") == compressed, who
+                assert (gzip.decompress(body) if compressed else body) == plain, who
+    finally:
+        host.stop()
+    print("serve.py: " + "; ".join(f"{who}: {status}{', compressed' if compressed else ''}"
+                                   for who, _, _, status, compressed in SERVED))
 
 
 def installable(page, host):
@@ -306,6 +353,7 @@ def main():
     faces()
     host, small = Host(), Host()
     try:
+        serving()
         with Browser() as browser:
             host.start(SITE)
             small.start(copy(b"cab\r\n"))
