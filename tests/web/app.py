@@ -40,6 +40,11 @@ FIRST_VISIT_LIMIT = 200_000
 FACE_LIMIT = 40_000
 SHIFT_LIMIT = 0.01
 COPIES = []  # of the edition's folder, removed when the test ends
+# The word face is cut from Liberation Mono Bold, as cmake/web/Site.cmake finds it; a changed copy
+# of a face whose makers reserved its name carries none of the names it is known by.
+MONO_FONTS = ("/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf",
+              "/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf")
+FACE_NAMES = (1, 3, 4, 6, 16, 17, 18, 21, 22)
 
 # The caches that hold a release, apart from the page's copy of the word list.
 RELEASES = "caches.keys().then((k) => k.filter((name) => name !== 'lexivor-list'))"
@@ -207,7 +212,28 @@ def faces():
         print(f"{name}: {size} bytes, at most {FACE_LIMIT} asked")
         assert size <= FACE_LIMIT, (name, size)
         assert name == "comic-relief.woff2" or not missing, (name, sorted(missing))
-        assert "Liberation" not in TTFont(path)["name"].getDebugName(1)
+    assert not names_of(TTFont(os.path.join(SITE, "lexivor-word.woff2")), "Liberation"), "the word face's names"
+
+    # Cut from a release of its face that carries the typographic names too, it carries none of them.
+    source = next(path for path in MONO_FONTS if os.path.exists(path))
+    with tempfile.TemporaryDirectory() as folder:
+        font = TTFont(source)
+        font["name"].setName("Liberation Mono", 16, 3, 1, 0x409)
+        font["name"].setName("Bold", 17, 3, 1, 0x409)
+        font.save(os.path.join(folder, "source.ttf"))
+        subprocess.run(["/usr/bin/python3", os.path.join(TOP, "resources", "fonts", "web-face.py"), "--family",
+                        "Lexivor Word", os.path.join(folder, "source.ttf"), os.path.join(folder, "face.woff2")],
+                       check=True)
+        face = TTFont(os.path.join(folder, "face.woff2"))
+        assert not names_of(face, "Liberation"), "a face cut from one with typographic names"
+        assert "Liberation" in face["name"].getDebugName(7), "the trademark notice kept"
+    print("the word face carries no name of the face it was cut from, its trademark notice kept")
+
+
+def names_of(font, family):
+    """The name IDs by which the font is known (family, unique, full, PostScript, typographic and
+    WWS names) that hold the family's name."""
+    return sorted({r.nameID for r in font["name"].names if r.nameID in FACE_NAMES and family in r.toUnicode()})
 
 
 def steady(browser, host):
