@@ -86,6 +86,16 @@ def _end_children(seconds=30):
     return sorted(found.items())
 
 
+def remove(folder, seconds=30):
+    """Removes a folder that a program which has just ended wrote in, once the processes it leaves
+    to end of themselves have stopped writing there too."""
+    end = time.monotonic() + seconds
+    while os.path.exists(folder) and time.monotonic() < end:
+        shutil.rmtree(folder, ignore_errors=True)
+        if os.path.exists(folder):
+            time.sleep(0.2)
+
+
 def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
@@ -181,7 +191,7 @@ class Browser:
 
     def __exit__(self, *_):
         self.close()
-        shutil.rmtree(self.profile, ignore_errors=True)
+        remove(self.profile)
 
     def close(self):
         """Ends it as closing its last window does, so that it takes its files in the temporary
