@@ -9,12 +9,15 @@ served by scripts/serve.py as `scripts/web.sh --serve` serves it:
 
 - installable: Chromium's own installability report lists nothing, and the manifest parses clean;
 - served: scripts/serve.py compresses only for a client that asks for it, and has no dot file;
-- small: what a first visit costs on the wire, the worker's fetches included, and each face;
+- small: what a first visit costs on the wire, the worker's fetches included, and each face,
+  which carries no name of the face it was cut from;
 - steady: the page's layout shift as the game appears, at 360 CSS px (a phone) and at 1024;
-- offline: with the server stopped, a reload, New game after Quit and a second tab all start the
-  game with the list of the last visit; back online, a changed list is taken at the next start,
-  a new release when its page starts a new game, and a release whose files are not all its own
-  (a host caught halfway through an upload) not at all.
+- offline: with the server stopped, a reload, New game after Quit and other tabs (one at a shared
+  link) all start the game with the list of the last visit; back online, a changed list is taken
+  at the next start (also from a host that gives it an older date), the kept one when the host
+  holds it back, none when the host withdrew it, a new release (or the same version built again)
+  when its page starts a new game, and a release whose files are not all its own (a host caught
+  halfway through an upload) not at all; a first visit waits for a slow host.
 
     app.py SITE_FOLDER
 """
@@ -314,8 +317,8 @@ def updates(page, host):
 
     # The same version built again with other bytes is as new a release as the next version.
     with open(os.path.join(SITE, "service-worker.js"), encoding="utf-8") as f:
-        version = re.search(r'const RELEASE = "(.*?)(-[0-9a-f]{12})?";', f.read()).group(1)
-    for version in (version, "9.9.9.9"):
+        own = re.search(r'const RELEASE = "(.*?)(-[0-9a-f]{12})?";', f.read()).group(1)
+    for version in (own, "9.9.9.9"):
         before = kept(page)
         host.start(copy(b"horse\r\n", change="new", version=version))
         reload(page)
