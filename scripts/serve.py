@@ -105,8 +105,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         stat = os.stat(path)
         extension = os.path.splitext(path)[1]
         etag = f'"{stat.st_size:x}-{stat.st_mtime_ns:x}"'
-        accepts = self.headers.get("Accept-Encoding", "")
-        gzipped = extension not in STORED and "gzip" in accepts
+        gzipped = extension not in STORED and takes_gzip(self.headers.get("Accept-Encoding", ""))
         tag = etag[:-1] + '-gz"' if gzipped else etag
         headers = {
             "Content-Type": TYPES.get(extension, "application/octet-stream"),
@@ -149,6 +148,24 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def log_message(self, *_):
         pass
+
+
+def takes_gzip(accepted):
+    """Whether a client's Accept-Encoding takes gzip: by name, or as "*", at a weight above 0. A
+    client that names no encoding (curl, wget) gets the bytes as they are."""
+    weights = {}
+    for coding in accepted.split(","):
+        name, *parameters = [part.strip() for part in coding.split(";")]
+        weight = 1.0
+        for parameter in parameters:
+            key, _, value = parameter.partition("=")
+            if key.strip().lower() == "q":
+                try:
+                    weight = float(value)
+                except ValueError:
+                    weight = 0.0
+        weights[name.lower()] = weight
+    return weights.get("gzip", weights.get("*", 0.0)) > 0
 
 
 def server(folder, port=0, log=False):

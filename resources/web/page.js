@@ -82,22 +82,28 @@ function windows1252(bytes) {
         }).then((started) => { game = started; });
     }
 
-    // The list is the host's, not the release's: it is fetched afresh at each start, and a copy of
-    // the last one fetched serves when the host does not answer (offline, or no answer in 5 s). A
-    // host that answers has the last word, even when it has no list.
+    // The list is the host's, not the release's: it is fetched afresh at each start, past every
+    // cache (a changed list may carry an older date than the last, as a copy that kept its own
+    // does), and a copy of the last one fetched serves when the host does not answer: offline, or
+    // with no answer in 5 s. With no copy kept yet, as on a first visit, the start waits for the
+    // host as long as the browser does. A host that answers has the last word, even when it has
+    // no list.
     const whenIdle = self.requestIdleCallback || ((then) => setTimeout(then, 1000));
     async function fetchList() {
         const kept = self.caches ? caches.open("lexivor-list").catch(() => null) : Promise.resolve(null);
+        const copy = kept.then((cache) => cache && cache.match(listUrl)).catch(() => null);
+        const patience = new AbortController();
+        copy.then((found) => { if (found) setTimeout(() => patience.abort(), 5000); });
         try {
-            const response = await fetch(listUrl, { cache: "no-cache", signal: AbortSignal.timeout(5000) });
+            const response = await fetch(listUrl, { cache: "no-store", signal: patience.signal });
             if (!response.ok) return null;
             const bytes = new Uint8Array(await response.arrayBuffer());
             // Kept once the page is idle: storing it takes the page longer than the game's start.
             whenIdle(() => kept.then((cache) => cache && cache.put(listUrl, new Response(bytes))).catch(() => {}));
             return bytes;
         } catch {
-            const copy = await kept.then((cache) => cache && cache.match(listUrl)).catch(() => null);
-            return copy ? new Uint8Array(await copy.arrayBuffer()) : null;
+            const found = await copy;
+            return found ? new Uint8Array(await found.arrayBuffer()) : null;
         }
     }
 

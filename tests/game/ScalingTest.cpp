@@ -23,13 +23,14 @@ struct ScreenCase {
     int HeadingWidth, HeadingHeight;
 };
 
-// The same build runs on several screens (see tests/CMakeLists.txt and tests/win32/Tests.cmake);
+// The same build runs on several screens (see tests/CMakeLists.txt, tests/win32/Tests.cmake and tests/web/Tests.cmake);
 // each checks its own row. Fonts are scaled through their point size at the screen's pixels per
 // inch, so the same share of a 1920 pixel screen has other font sizes at each Windows scale.
 const ScreenCase Screens[] = {
     {640, 96, 305, 171, {18, 38, 25, 25}, {184, 107, 105, 25}, {7, 7, 291, 20}, 13, 16, 61, 18},
     {800, 96, 381, 214, {23, 48, 31, 31}, {230, 134, 131, 31}, {9, 9, 364, 25}, 17, 20, 82, 24},
     {1024, 96, 488, 274, {29, 61, 40, 40}, {294, 171, 168, 40}, {11, 11, 466, 32}, 21, 25, 102, 29},
+    {1280, 96, 610, 342, {36, 76, 50, 50}, {368, 214, 210, 50}, {14, 14, 582, 40}, 27, 32, 126, 37},
     {1920, 120, 915, 513, {54, 114, 75, 75}, {552, 321, 315, 75}, {21, 21, 873, 60}, 40, 50, 188, 57},
     {1920, 144, 915, 513, {54, 114, 75, 75}, {552, 321, 315, 75}, {21, 21, 873, 60}, 42, 48, 194, 59},
     {1920, 192, 915, 513, {54, 114, 75, 75}, {552, 321, 315, 75}, {21, 21, 873, 60}, 40, 48, 188, 57},

@@ -21,15 +21,15 @@ endfunction()
 # A file of 4 GiB does not fit the 32-bit memory of WebAssembly.
 lexivor_web_test(web.base 640 1 $<TARGET_FILE:lexivor_base_tests> --gtest_filter=-System.ReadsAtOffsetsPast4GiB)
 lexivor_web_test(web.widgets 640 1 $<TARGET_FILE:lexivor_widget_tests>)
-# The window takes the same share of wider viewports, and the bevels stay whole at the ratios of
-# device pixels to CSS pixels that screens and zoom give.
+# The window takes the same share of wider viewports, and at the ratios of device pixels to CSS
+# pixels that screens and zoom give, the size the viewport gives, with its bevels whole.
 set(scaling --gtest_filter=Scaling.*:ControlsTest.Bevel*)
 foreach(width 800 1024)
     lexivor_web_test(web.Scaling.OnScreen.${width} ${width} 1 $<TARGET_FILE:lexivor_widget_tests> ${scaling})
 endforeach()
 foreach(ratio 1.25 1.5 1.75 2)
     lexivor_web_test(web.Bevel.AtRatio${ratio} 1280 ${ratio} $<TARGET_FILE:lexivor_widget_tests>
-        --gtest_filter=ControlsTest.BevelLines*:Scaling.BevelLines*)
+        --gtest_filter=ControlsTest.BevelLines*:Scaling.*)
 endforeach()
 
 # End to end: the edition's folder as built (site/), served by a plain web server and played in

@@ -8,15 +8,21 @@
 served by scripts/serve.py as `scripts/web.sh --serve` serves it:
 
 - installable: Chromium's own installability report lists nothing, and the manifest parses clean;
-- small: what a first visit costs on the wire, the worker's fetches included, and each face;
+- served: scripts/serve.py compresses only for a client that asks for it, and has no dot file;
+- small: what a first visit costs on the wire, the worker's fetches included, and each face,
+  which carries no name of the face it was cut from;
 - steady: the page's layout shift as the game appears, at 360 CSS px (a phone) and at 1024;
-- offline: with the server stopped, a reload, New game after Quit and a second tab all start the
-  game with the list of the last visit; back online, a changed list is taken at the next start,
-  a new release when its page starts a new game, and a release whose files are not all its own
-  (a host caught halfway through an upload) not at all.
+- offline: with the server stopped, a reload, New game after Quit and other tabs (one at a shared
+  link) all start the game with the list of the last visit; back online, a changed list is taken
+  at the next start (also from a host that gives it an older date), the kept one when the host
+  holds it back, none when the host withdrew it, a new release (or the same version built again)
+  when its page starts a new game, and a release whose files are not all its own (a host caught
+  halfway through an upload) not at all; a first visit waits for a slow host.
 
     app.py SITE_FOLDER
 """
+import gzip
+import http.client
 import os
 import re
 import shutil
@@ -24,10 +30,11 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 from fontTools.ttLib import TTFont
 
-from browser import Browser, free_port
+from browser import Browser, Server, free_port, tidily
 from game import Game
 
 SITE = os.path.abspath(sys.argv[1])
@@ -35,6 +42,12 @@ TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 FIRST_VISIT_LIMIT = 200_000
 FACE_LIMIT = 40_000
 SHIFT_LIMIT = 0.01
+COPIES = []  # of the edition's folder, removed when the test ends
+# The word face is cut from Liberation Mono Bold, as cmake/web/Site.cmake finds it; a changed copy
+# of a face whose makers reserved its name carries none of the names it is known by.
+MONO_FONTS = ("/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf",
+              "/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf")
+FACE_NAMES = (1, 3, 4, 6, 16, 17, 18, 21, 22)
 
 # The caches that hold a release, apart from the page's copy of the word list.
 RELEASES = "caches.keys().then((k) => k.filter((name) => name !== 'lexivor-list'))"
@@ -75,11 +88,24 @@ class Host:
         return sum(int(line.split()[-1]) for line in list(self.lines))
 
 
-def copy(words=None, change=None):
+# What scripts/serve.py gives each client: (who asks, for what, its Accept-Encoding or None for
+# none at all, the status, whether compressed).
+SERVED = [
+    ("curl, which names no encoding", "page.js", None, 200, False),
+    ("wget, which names only identity", "page.js", "identity", 200, False),
+    ("a client that refuses gzip", "page.js", "gzip;q=0, identity", 200, False),
+    ("a browser", "page.js", "gzip, deflate, br", 200, True),
+    ("a dot file", ".env", "gzip", 404, False),
+    ("a file in a dot folder", ".git/config", None, 404, False),
+]
+
+
+def copy(words=None, change=None, version="9.9.9.9"):
     """A copy of the edition's folder: with this words.lst, and with a file changed as a new release
-    would change it, its worker made again for it (change="new") or left as it was (change="mixed"
-    keeps the old file under the new release's worker)."""
+    of that version would change it, its worker made again for it (change="new") or left as it was
+    (change="mixed" keeps the old file under the new release's worker)."""
     folder = tempfile.mkdtemp(prefix="lexivor-web-app-")
+    COPIES.append(folder)
     shutil.copytree(SITE, folder, dirs_exist_ok=True)
     if words is not None:
         with open(os.path.join(folder, "words.lst"), "wb") as f:
@@ -89,9 +115,9 @@ def copy(words=None, change=None):
         with open(style, "rb") as f:
             old = f.read()
         with open(style, "ab") as f:
-            f.write(b"/* the next release */\n")
+            f.write(f"/* the next release, {version} */\n".encode())
         subprocess.run(["/usr/bin/python3", os.path.join(TOP, "cmake", "web", "make-worker.py"),
-                        os.path.join(TOP, "resources", "web", "service-worker.js"), folder, "9.9.9.9"], check=True)
+                        os.path.join(TOP, "resources", "web", "service-worker.js"), folder, version], check=True)
         if change == "mixed":
             with open(style, "wb") as f:
                 f.write(old)
@@ -121,6 +147,38 @@ def reload(page):
     page.events.clear()
     page.send("Page.reload", ignoreCache=False)
     page.wait_for_event("Page.loadEventFired")
+
+
+def serving():
+    """scripts/serve.py as a host: compressed bytes only for a client that asks for them, and no
+    dot file, however it is asked for."""
+    folder = copy()
+    os.mkdir(os.path.join(folder, ".git"))
+    for name in (".env", ".git/config"):
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            f.write("secret = 1\n")
+    with open(os.path.join(folder, "page.js"), "rb") as f:
+        plain = f.read()
+    host = Host()
+    try:
+        host.start(folder)
+        for who, path, accepted, status, compressed in SERVED:
+            connection = http.client.HTTPConnection("127.0.0.1", host.port, timeout=60)
+            connection.putrequest("GET", "/" + path, skip_accept_encoding=True)
+            if accepted is not None:
+                connection.putheader("Accept-Encoding", accepted)
+            connection.endheaders()
+            response = connection.getresponse()
+            body = response.read()
+            connection.close()
+            assert response.status == status, (who, response.status)
+            if status == 200:
+                assert (response.getheader("Content-Encoding") == "gzip") == compressed, who
+                assert (gzip.decompress(body) if compressed else body) == plain, who
+    finally:
+        host.stop()
+    print("serve.py: " + "; ".join(f"{who}: {status}{', compressed' if compressed else ''}"
+                                   for who, _, _, status, compressed in SERVED))
 
 
 def installable(page, host):
@@ -157,7 +215,28 @@ def faces():
         print(f"{name}: {size} bytes, at most {FACE_LIMIT} asked")
         assert size <= FACE_LIMIT, (name, size)
         assert name == "comic-relief.woff2" or not missing, (name, sorted(missing))
-        assert "Liberation" not in TTFont(path)["name"].getDebugName(1)
+    assert not names_of(TTFont(os.path.join(SITE, "lexivor-word.woff2")), "Liberation"), "the word face's names"
+
+    # Cut from a release of its face that carries the typographic names too, it carries none of them.
+    source = next(path for path in MONO_FONTS if os.path.exists(path))
+    with tempfile.TemporaryDirectory() as folder:
+        font = TTFont(source)
+        font["name"].setName("Liberation Mono", 16, 3, 1, 0x409)
+        font["name"].setName("Bold", 17, 3, 1, 0x409)
+        font.save(os.path.join(folder, "source.ttf"))
+        subprocess.run(["/usr/bin/python3", os.path.join(TOP, "resources", "fonts", "web-face.py"), "--family",
+                        "Lexivor Word", os.path.join(folder, "source.ttf"), os.path.join(folder, "face.woff2")],
+                       check=True)
+        face = TTFont(os.path.join(folder, "face.woff2"))
+        assert not names_of(face, "Liberation"), "a face cut from one with typographic names"
+        assert "Liberation" in face["name"].getDebugName(7), "the trademark notice kept"
+    print("the word face carries no name of the face it was cut from, its trademark notice kept")
+
+
+def names_of(font, family):
+    """The name IDs by which the font is known (family, unique, full, PostScript, typographic and
+    WWS names) that hold the family's name."""
+    return sorted({r.nameID for r in font["name"].names if r.nameID in FACE_NAMES and family in r.toUnicode()})
 
 
 def steady(browser, host):
@@ -195,10 +274,13 @@ def offline(browser, page, host):
     page.evaluate("document.getElementById('again').click()")
     page.wait_for_event("Page.loadEventFired")
     assert started(page) == "---", "New game offline"
-    second = browser.new_page(host.url)
-    assert started(second) == "---", "a second tab offline"
-    second.send("Page.close")
-    print("offline: a reload, New game and a second tab start the game with the last list")
+    # A tab of its own at each address of the game's, one of them a shared link's, with a query.
+    for address in (host.url, host.url + "?from=share"):
+        second = browser.new_page(address)
+        assert started(second) == "---", f"a second tab offline at {address}"
+        second.send("Page.close")
+    print("offline: a reload, New game and other tabs (one at a shared link, with a query) start the game with the "
+          "last list")
 
 
 def updates(page, host):
@@ -208,6 +290,23 @@ def updates(page, host):
     assert started(page) == "-----", "a changed list is taken at the next start"
     first = kept(page)
 
+    # Once a copy is kept, a host that holds the list back is not waited for long.
+    page.wait_until(f"caches.match({host.url + 'words.lst'!r}).then((r) => r && r.text()).then((t) => t === "
+                    "'horse\\r\\n')", "the changed list kept")
+    page.send("Fetch.enable", patterns=[{"urlPattern": "*/words.lst"}])
+    reload(page)
+    page.wait_for_event("Fetch.requestPaused")
+    assert started(page) == "-----", "the kept copy, while the host holds the list back"
+    page.send("Fetch.disable")
+
+    # A host that withdrew the list has the last word: the missing file's box, not the copy.
+    withdrawn = copy()
+    os.remove(os.path.join(withdrawn, "words.lst"))
+    host.start(withdrawn)
+    reload(page)
+    page.wait_until("document.querySelector('dialog.lexivor-box[open]')?.textContent.includes('Cannot open file')",
+                    "the missing file's box")
+
     host.start(copy(b"horse\r\n", change="mixed"))
     reload(page)
     started(page)
@@ -216,27 +315,74 @@ def updates(page, host):
     assert page.evaluate("navigator.serviceWorker.getRegistration().then((r) => !r.waiting)"), "a mixed release waits"
     assert kept(page) == first, "a mixed release was kept"
 
-    host.start(copy(b"horse\r\n", change="new"))
-    reload(page)
-    started(page)
-    page.evaluate("navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => null)")
-    page.wait_until("navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)", "the new release waiting")
-    style = "fetch('Lexivor.css').then((r) => r.text())"
-    assert "the next release" not in page.evaluate(style), "a page got a file of the next release"
-    Game(page).key("Escape")
-    page.wait_until("!document.getElementById('ended').hidden", "the game ended")
-    page.evaluate("document.getElementById('again').click()")
-    page.wait_until(f"{RELEASES}.then((k) => k.length === 1 && k[0].startsWith('lexivor-9.9.9.9-'))",
-                    "the new release in charge")
-    assert started(page) == "-----"
-    assert "the next release" in page.evaluate(style), "the new release's files"
-    print("updates: a changed list at the next start; a new release at the next new game; a mixed one never")
+    # The same version built again with other bytes is as new a release as the next version.
+    with open(os.path.join(SITE, "service-worker.js"), encoding="utf-8") as f:
+        own = re.search(r'const RELEASE = "(.*?)(-[0-9a-f]{12})?";', f.read()).group(1)
+    for version in (own, "9.9.9.9"):
+        before = kept(page)
+        host.start(copy(b"horse\r\n", change="new", version=version))
+        reload(page)
+        started(page)
+        page.evaluate("navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => null)")
+        page.wait_until("navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)",
+                        f"the new release {version} waiting")
+        style = "fetch('Lexivor.css').then((r) => r.text())"
+        marker = f"the next release, {version}"
+        assert marker not in page.evaluate(style), f"a page got a file of the next release {version}"
+        Game(page).key("Escape")
+        page.wait_until("!document.getElementById('ended').hidden", "the game ended")
+        page.evaluate("document.getElementById('again').click()")
+        page.wait_until(f"{RELEASES}.then((k) => k.length === 1 && k[0] !== {before[0]!r})",
+                        f"the new release {version} in charge")
+        assert started(page) == "-----"
+        assert marker in page.evaluate(style), f"the new release {version}'s files"
+    print("updates: a changed list at the next start; the kept one while the host holds it back; none once the "
+          "host withdrew it; a new release, and one built again with the same version, at the next new game; a mixed "
+          "one never")
+
+
+def hosts(browser):
+    """Hosts a page meets once: one slow to send the list on a first visit, which is waited for
+    longer than a kept copy waits; and one that sends only the files' dates, whose changed list,
+    older than the last, is played at the next start."""
+    slow = Host()
+    try:
+        slow.start(copy(b"cab\r\n"))
+        page = browser.new_page()
+        page.send("Fetch.enable", patterns=[{"urlPattern": "*/words.lst"}])
+        page.send("Page.navigate", url=slow.url)
+        held = page.wait_for_event("Fetch.requestPaused")
+        time.sleep(6)
+        try:
+            page.send("Fetch.continueRequest", requestId=held["params"]["requestId"])
+        except RuntimeError as error:
+            raise AssertionError("a first visit gave up the list its host was slow to send") from error
+        assert started(page) == "---", "a first visit's slow list"
+        page.send("Page.close")
+    finally:
+        slow.stop()
+
+    folder = copy(b"cab\r\n")
+    listed = os.path.join(folder, "words.lst")
+    with Server(folder) as plain:
+        page = browser.new_page()
+        assert started(page, plain.url) == "---"
+        date = os.stat(listed).st_mtime - 86400
+        with open(listed, "wb") as f:
+            f.write(b"horse\r\n")
+        os.utime(listed, (date, date))
+        reload(page)
+        assert started(page) == "-----", "a changed list with an older date"
+        page.send("Page.close")
+    print("a slow host's list waited for on a first visit; a changed list with an older date taken from a host "
+          "that sends only dates")
 
 
 def main():
     faces()
     host, small = Host(), Host()
     try:
+        serving()
         with Browser() as browser:
             host.start(SITE)
             small.start(copy(b"cab\r\n"))
@@ -249,7 +395,9 @@ def main():
                 steady(browser, host)
                 offline(browser, page, small)
                 updates(page, small)
-                errors = page.errors(allowed=("ERR_CONNECTION_REFUSED", "is not this release's"))
+                hosts(browser)
+                errors = page.errors(allowed=("ERR_CONNECTION_REFUSED", "is not this release's",
+                                              f"404 (Not Found) {small.url}words.lst"))
                 assert not errors, errors
             except Exception:
                 for level, text in page.console:
@@ -258,7 +406,9 @@ def main():
     finally:
         host.stop()
         small.stop()
+        for folder in COPIES:
+            shutil.rmtree(folder)
 
 
 if __name__ == "__main__":
-    main()
+    tidily(main)

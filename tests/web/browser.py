@@ -8,13 +8,16 @@ for the folder it shows: what the web edition's tests share. Real input comes th
 message the page writes to its console is kept, its errors among them.
 """
 import base64
+import ctypes
 import functools
 import http.server
 import json
 import os
 import shutil
+import signal
 import socket
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -23,6 +26,74 @@ import urllib.request
 import websocket
 
 PATIENCE = 60  # seconds; only reached when something is wrong
+
+
+def tidily(main):
+    """Runs a test's main function, and fails it if it left anything behind: a file or folder in
+    the temporary folder (one of its own, for the test and whatever it starts), or a process it
+    started, or one that a process it started left (it is given this one as its parent). What was
+    left is removed, and the process ended, either way."""
+    folder = tempfile.mkdtemp(prefix="lexivor-web-test-")
+    tempfile.tempdir = os.environ["TMPDIR"] = folder
+    ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+    try:
+        main()
+    except SystemExit as ended:
+        if ended.code:
+            raise
+    finally:
+        left = [f"{name} in the temporary folder" for name in sorted(os.listdir(folder))]
+        shutil.rmtree(folder, ignore_errors=True)
+        left += [f"process {pid} ({command})" for pid, command in _end_children()]
+        if left:
+            print("left behind: " + "; ".join(left), file=sys.stderr, flush=True)
+    if left:
+        sys.exit(1)
+
+
+def _children():
+    """The live processes whose parent this one is, with their command lines; the ended ones waited for."""
+    try:
+        while os.waitpid(-1, os.WNOHANG)[0]:
+            pass
+    except ChildProcessError:
+        pass
+    found = {}
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                state, parent = f.read().rsplit(")", 1)[1].split()[:2]
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                command = f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+        except OSError:
+            continue
+        if int(parent) == os.getpid() and state != "Z":
+            found[int(entry)] = command
+    return found
+
+
+def _end_children(seconds=30):
+    """Those still running once processes ending of themselves had time to, then ended."""
+    end = time.monotonic() + seconds
+    while (found := _children()) and time.monotonic() < end:
+        time.sleep(0.2)
+    for pid in found:
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    _children()
+    return sorted(found.items())
+
+
+def remove(folder, seconds=30):
+    """Removes a folder that a program which has just ended wrote in, once the processes it leaves
+    to end of themselves have stopped writing there too."""
+    end = time.monotonic() + seconds
+    while os.path.exists(folder) and time.monotonic() < end:
+        shutil.rmtree(folder, ignore_errors=True)
+        if os.path.exists(folder):
+            time.sleep(0.2)
 
 
 def free_port():
@@ -119,8 +190,21 @@ class Browser:
         return self
 
     def __exit__(self, *_):
+        self.close()
+        remove(self.profile)
+
+    def close(self):
+        """Ends it as closing its last window does, so that it takes its files in the temporary
+        folder with it; one that does not answer, by a signal."""
+        try:
+            with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/version", timeout=10) as answer:
+                address = json.load(answer)["webSocketDebuggerUrl"]
+            connection = websocket.create_connection(address, timeout=10, suppress_origin=True)
+            connection.send(json.dumps({"id": 1, "method": "Browser.close"}))
+            self.process.wait(PATIENCE)
+        except (OSError, websocket.WebSocketException, subprocess.TimeoutExpired):
+            pass
         end(self.process)
-        shutil.rmtree(self.profile, ignore_errors=True)
 
     def page(self):
         """The browser's one tab, once it answers."""

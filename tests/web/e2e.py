@@ -10,6 +10,7 @@ as its accessibility tree, which screen readers read, has it. No console error o
 
     e2e.py SITE_FOLDER [--screenshots FOLDER]
 """
+import contextlib
 import io
 import os
 import shutil
@@ -18,7 +19,7 @@ import tempfile
 
 from PIL import Image
 
-from browser import Browser, Server
+from browser import Browser, Server, tidily
 from game import Game
 
 SITE = sys.argv[1]
@@ -26,15 +27,17 @@ SHOTS = sys.argv[sys.argv.index("--screenshots") + 1] if "--screenshots" in sys.
 FACE, SHADOW, HIGHLIGHT = (0xF0, 0xF0, 0xF0), (0xA0, 0xA0, 0xA0), (0xFF, 0xFF, 0xFF)
 
 
-def site_with(words):
-    """A copy of the edition's folder with this words.lst, or none."""
-    folder = tempfile.mkdtemp(prefix="lexivor-web-e2e-")
-    shutil.copytree(SITE, folder, dirs_exist_ok=True)
-    os.remove(os.path.join(folder, "words.lst"))
-    if words is not None:
-        with open(os.path.join(folder, "words.lst"), "wb") as f:
-            f.write(words)
-    return folder
+@contextlib.contextmanager
+def served(words):
+    """The edition's folder served with this words.lst, or none, from a copy that goes afterwards."""
+    with tempfile.TemporaryDirectory(prefix="lexivor-web-e2e-") as folder:
+        shutil.copytree(SITE, folder, dirs_exist_ok=True)
+        os.remove(os.path.join(folder, "words.lst"))
+        if words is not None:
+            with open(os.path.join(folder, "words.lst"), "wb") as f:
+                f.write(words)
+        with Server(folder) as server:
+            yield server
 
 
 def play(page, server):
@@ -92,7 +95,7 @@ KEY_CASES = [
 def keys_by_layout(page, server):
     """A letter key guesses by its character when that is a Latin letter, else by the key's place;
     Ctrl and Cmd with a letter are the browser's shortcuts."""
-    with Server(site_with(b"abcdy\n")) as own:
+    with served(b"abcdy\n") as own:
         game = Game(page)
         game.start(own.url)
         game.wait_for_window()
@@ -105,7 +108,7 @@ def keys_by_layout(page, server):
 
 def mnemonic_word(page):
     """A word shows "&&" as one "&" and underlines the letter after a single "&", as a caption."""
-    with Server(site_with(b"r&&d&x\n")) as own:
+    with served(b"r&&d&x\n") as own:
         game = Game(page)
         game.start(own.url)
         game.wait_for_window()
@@ -118,7 +121,7 @@ def mnemonic_word(page):
 
 
 def missing_words(page):
-    with Server(site_with(None)) as server:
+    with served(None) as server:
         game = Game(page)
         game.start(server.url)
         text = page.wait_until("(() => { const d = document.querySelector('dialog.lexivor-box[open]'); "
@@ -145,9 +148,9 @@ def choose(page, path):
     page.send("DOM.setFileInputFiles", nodeId=picker, files=[path])
 
 
-def pick(page, contents, suffix=".lst"):
-    """Picks a new file holding these bytes, and gives its path."""
-    with tempfile.NamedTemporaryFile(suffix=suffix, delete=False) as f:
+def pick(page, folder, contents, suffix=".lst"):
+    """Picks a new file in the folder holding these bytes, and gives its path."""
+    with tempfile.NamedTemporaryFile(suffix=suffix, dir=folder, delete=False) as f:
         f.write(contents)
     choose(page, f.name)
     return f.name
@@ -158,11 +161,11 @@ def word_shown(page, expected, what):
                     f"document.querySelectorAll('.lexivor-label')[0].textContent === {expected!r}", what)
 
 
-def own_list(page, server):
+def own_list(page, server, folder):
     game = Game(page)
     game.start(server.url)
     game.wait_for_window()
-    name = pick(page, b"abcdefghijklmnopqrstu\r\n")
+    name = pick(page, folder, b"abcdefghijklmnopqrstu\r\n")
     word_shown(page, "-" * 21, "a new game with the player's own list")
     assert len(page.evaluate("document.querySelectorAll('.lexivor-form')")) == 1
     game.key("a")
@@ -172,33 +175,40 @@ def own_list(page, server):
     print("a word list of the player's own, picked from the page: a new game with its word, and another when "
           "the same file is picked again")
 
-    # As a phone writes it: UTF-8 with a byte-order mark. It plays as its Windows-1252 twin.
-    for contents, how in ((b"\xef\xbb\xbfcaf\xc3\xa9\n", "UTF-8 with a byte-order mark"),
-                          (b"caf\xe9\r\n", "Windows-1252")):
-        pick(page, contents)
-        word_shown(page, "----", f"a list in {how}: four places")
+    # As a phone writes it: UTF-8, with a byte-order mark or without. It plays as its Windows-1252
+    # twin, each character its own byte of that code page: the word shows as it was written.
+    for contents, how, shown in (("\u201cq\u201d\n".encode(), "UTF-8 with quotation marks", "\u201cq\u201d"),
+                                 ("it\u2019s\u20ac\n".encode(), "UTF-8 with an apostrophe and a euro sign",
+                                  "IT\u2019S\u20ac"),
+                                 (b"\xef\xbb\xbfcaf\xc3\xa9\n", "UTF-8 with a byte-order mark", "CAF\u00c9"),
+                                 (b"caf\xe9\r\n", "Windows-1252", "CAF\u00c9")):
+        pick(page, folder, contents)
+        word_shown(page, "-" * len(shown), f"a list in {how}: {len(shown)} places")
         game.key("c")
         game.click("Give Up")
-        word_shown(page, "CAF\u00c9", f"a list in {how}: CAF\u00c9 given up")
+        word_shown(page, shown, f"a list in {how}: {shown} given up")
     assert page.evaluate("document.getElementById('list-problem').textContent") == ""
 
-    # A character that Windows-1252 lacks: the list is refused, naming its line, and the game goes on.
-    pick(page, "bee\r\nwasp\r\n\u0436\u0443\u043a\n".encode("utf-8"), suffix=".txt")
-    problem = page.wait_until("document.getElementById('list-problem').textContent", "the list refused")
-    assert "line 3" in problem and "\u0436" in problem, problem
+    # A character that Windows-1252 lacks: the list is refused, naming its line whatever ends the
+    # lines, and the game goes on.
+    for end in ("\r\n", "\n", "\r"):
+        name = os.path.basename(pick(page, folder, f"bee{end}wasp{end}\u0436\u0443\u043a{end}".encode(), suffix=".txt"))
+        problem = page.wait_until(f"(() => {{ const p = document.getElementById('list-problem').textContent; "
+                                  f"return p.startsWith({name!r}) && p; }})()", "the list refused")
+        assert "line 3" in problem and "\u0436" in problem, (repr(end), problem)
     assert game.labels()[0] == "CAF\u00c9", "the game in play goes on"
     names = page.send("Accessibility.getFullAXTree")["nodes"]
     assert any(n.get("role", {}).get("value") == "alert" for n in names), "the refusal is read out"
-    os.remove(name)
-    print("lists in UTF-8 (with a byte-order mark) and in Windows-1252 play alike; one with a character "
-          "Windows-1252 lacks is refused, naming its line, and the game goes on")
+    print("lists in UTF-8 (with a byte-order mark or without, quotation marks and the euro sign among their "
+          "characters) and in Windows-1252 play alike; one with a character Windows-1252 lacks is refused, naming "
+          "its line whether CR LF, LF or CR end them, and the game goes on")
 
 
 def draws_differ(page):
     """Each visit draws its own words: three loads of a list of 500 do not all start alike."""
     words = "".join(f"w{chr(97 + i // 26 % 26)}{chr(97 + i % 26)}\n" for i in range(500)).encode()
     firsts = []
-    with Server(site_with(words)) as server:
+    with served(words) as server:
         game = Game(page)
         for _ in range(3):
             game.start(server.url)
@@ -223,6 +233,15 @@ def tab_leaves(page, server):
     page.wait_until(f"{focused} === 'Quit'", "Quit focused")
     game.key("Tab")
     assert page.evaluate(focused) == "open-list", page.evaluate(focused)
+    # A key aimed at the page's own button is the button's: Enter opens the file chooser, a letter
+    # guesses nothing, and the game goes on.
+    page.send("Page.setInterceptFileChooserDialog", enabled=True)
+    game.key("Enter")
+    game.key("x")
+    assert page.evaluate("!!document.querySelector('.lexivor-form')"), "Enter on the page's own button ended the game"
+    assert game.labels()[:2] == ["---", "Turns Left : 8"], game.labels()
+    page.wait_for_event("Page.fileChooserOpened")
+    page.send("Page.setInterceptFileChooserDialog", enabled=False)
     game.key("Tab", shift=True)
     assert page.evaluate(focused) == "Quit", page.evaluate(focused)
     game.key("x")
@@ -232,8 +251,8 @@ def tab_leaves(page, server):
     assert page.evaluate(focused) == "Give Up", page.evaluate(focused)
     game.key("Tab", shift=True)
     assert not page.evaluate("!!document.activeElement.closest('.lexivor-form')"), "Shift+Tab left the window"
-    print("Tab from Quit went on to the page's own button, Shift+Tab came back to Quit; Shift+Tab from "
-          "Give Up left the window")
+    print("Tab from Quit went on to the page's own button, where Enter opened the file chooser and a letter guessed "
+          "nothing; Shift+Tab came back to Quit; Shift+Tab from Give Up left the window")
 
 
 def bevels_whole(page):
@@ -261,7 +280,8 @@ def bevels_whole(page):
 
 def widths(page, server):
     game = Game(page)
-    for width in (320, 360, 640, 1024, 1920):
+    # 540 and 600: tablets, where the window's share would make a letter button narrower than 24.
+    for width in (320, 360, 540, 600, 640, 1024, 1920):
         game.start(server.url, width, max(600, width * 3 // 4))
         game.wait_for_window()
         page.wait_until("document.fonts.status === 'loaded'", "the faces")
@@ -276,8 +296,8 @@ def widths(page, server):
         assert count == 3 and wrong == 0, f"{wrong} pixels of the bevels' lines wrong at {width}"
         if SHOTS:
             page.screenshot(os.path.join(SHOTS, f"web-{width}.png"))
-    print("at 320, 360, 640, 1024 and 1920 CSS pixels: every bevel whole, no button under 24 pixels, the window "
-          "within the viewport (all of it at 320 and 360), no sideways scrolling")
+    print("at 320, 360, 540, 600, 640, 1024 and 1920 CSS pixels: every bevel whole, no button under 24 pixels, the "
+          "window within the viewport (all of it at 320 to 600), no sideways scrolling")
 
     # The width the page gives the window changes without the viewport's, as when a scrollbar comes:
     # the window is placed in the middle of it again, on a whole pixel.
@@ -305,13 +325,13 @@ def widths(page, server):
 def main():
     if SHOTS:
         os.makedirs(SHOTS, exist_ok=True)
-    with Browser() as browser, Server(site_with(b"cab\r\ncab\r\n")) as server:
+    with Browser() as browser, served(b"cab\r\ncab\r\n") as server, tempfile.TemporaryDirectory() as picked:
         page = browser.page()
         page.send("Emulation.setFocusEmulationEnabled", enabled=True)
         page.send("Accessibility.enable")
         try:
             play(page, server)
-            own_list(page, server)
+            own_list(page, server, picked)
             tab_leaves(page, server)
             keys_by_layout(page, server)
             mnemonic_word(page)
@@ -329,4 +349,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    tidily(main)

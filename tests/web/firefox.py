@@ -21,7 +21,7 @@ import time
 
 import websocket
 
-from browser import PATIENCE, Server, end, free_port
+from browser import PATIENCE, Server, end, free_port, remove, tidily
 
 SITE = sys.argv[1]
 
@@ -32,10 +32,13 @@ class Firefox:
     def __init__(self):
         self.profile = tempfile.mkdtemp(prefix="lexivor-firefox-")
         self.port = free_port()
+        # Its own temporary files, which it may leave as it ends, go with its profile.
+        os.mkdir(os.path.join(self.profile, "tmp"))
         self.process = subprocess.Popen(
             ["firefox-esr", "--headless", "--no-remote", f"--remote-debugging-port={self.port}", "--profile",
              self.profile, "about:blank"],
-            env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1"), stdout=subprocess.DEVNULL,
+            env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1", TMPDIR=os.path.join(self.profile, "tmp")),
+            stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         self.next_id = 0
         self.events = []
@@ -59,7 +62,7 @@ class Firefox:
 
     def __exit__(self, *_):
         end(self.process)
-        shutil.rmtree(self.profile, ignore_errors=True)
+        remove(self.profile)
 
     def send(self, method, **params):
         self.next_id += 1
@@ -160,4 +163,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    tidily(main)

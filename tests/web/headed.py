@@ -22,7 +22,7 @@ import urllib.request
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from browser import Browser, Page, Server  # noqa: E402
+from browser import Browser, Page, Server, tidily  # noqa: E402
 from orcalog import Orca, own_pid_namespace  # noqa: E402
 from xsession import XServer, helper, wait_for  # noqa: E402
 
@@ -87,7 +87,8 @@ def screen_reader(x, chromium, url, folder):
             keys(x, "a")
             time.sleep(0.3)
             x.run("xdotool", "keyup", "Insert")
-            orca.hear("ocus mode")
+            # Orca's own words, whole: the page's hint, which Orca reads with the button, says "focus mode" too.
+            orca.hear("'Focus mode'")
             orca.settle()
             keys(x, "x")
             orca.hear("X missed. Turns left 7. Score -10.")
@@ -133,9 +134,11 @@ def zoom(x, chromium, url):
     page.wait_until("document.activeElement && document.activeElement.textContent === 'Quit'", "Quit focused")
     on_screen = ("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame("
                  "() => done([document.querySelector('.lexivor-form').getBoundingClientRect().width * "
-                 "devicePixelRatio, document.documentElement.clientWidth * devicePixelRatio, devicePixelRatio])))))")
+                 "devicePixelRatio, document.documentElement.clientWidth * devicePixelRatio, "
+                 "document.documentElement.scrollWidth <= document.documentElement.clientWidth])))))")
     widths = {}
-    for level, presses in ((100, 0), (150, 3), (200, 2)):
+    # Chromium's zoom levels: 110, 125, 150, 175, 200, 250, 300 %.
+    for level, presses in ((100, 0), (150, 3), (200, 2), (250, 1), (300, 1)):
         for _ in range(presses):
             keys(x, "ctrl+plus")
         page.wait_until(f"Math.abs(devicePixelRatio - {level / 100}) < 0.01", f"zoom at {level} %")
@@ -145,9 +148,10 @@ def zoom(x, chromium, url):
     print("zoom: the window " + ", ".join(f"{w:.0f} screen pixels wide at {level} % (viewport {v:.0f})"
                                           for level, (w, v, _) in widths.items()))
     assert abs(base - 651) <= 2, f"{base} at 100 %: not the share of a {SCREEN[0]}-pixel screen"
-    for level, (width, viewport, _) in widths.items():
+    for level, (width, viewport, unscrolled) in widths.items():
         assert width >= min(base * level / 100 * 0.9, viewport - 2), f"{width} at {level} %"
         assert width <= viewport + 1, f"wider than the viewport at {level} %"
+        assert unscrolled, f"the page scrolls sideways at {level} %"
     assert widths[200][0] >= 1.8 * base
 
 
@@ -183,4 +187,4 @@ def main():
             bus.wait()
 
 if __name__ == "__main__":
-    main()
+    tidily(main)

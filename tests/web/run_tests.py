@@ -17,7 +17,7 @@ import json
 import os
 import sys
 
-from browser import Browser, Server
+from browser import Browser, Server, tidily
 
 RUNNER = """<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><title>tests</title>
@@ -146,4 +146,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    tidily(main)
