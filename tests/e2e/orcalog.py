@@ -25,14 +25,19 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 
 
+def launch(arguments, log, env):
+    """Orca in a PID namespace of its own, where it sees no other Orca (another test's, or a blind
+    user's own screen reader) and so can end none; ending the namespace's first process ends it."""
+    return subprocess.Popen(["unshare", "--pid", "--fork", "--mount-proc", "--kill-child", "/usr/bin/python3", "-c",
+                             LINE_BUFFERED_ORCA, log, *arguments],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 class Orca:
     def __init__(self, x, folder):
         self.log = os.path.join(folder, "orca.log")
         os.makedirs(os.path.join(folder, "prefs"))
-        self.process = subprocess.Popen(
-            ["/usr/bin/python3", "-c", LINE_BUFFERED_ORCA, self.log,
-             "--replace", "-u", os.path.join(folder, "prefs"), f"--debug-file={self.log}"],
-            env=x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.process = launch(["-u", os.path.join(folder, "prefs"), f"--debug-file={self.log}"], self.log, x.env)
         self.read = 0
         self.hear("Screen reader on.")
 
