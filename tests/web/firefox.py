@@ -7,7 +7,8 @@
 """The web edition in Debian's Firefox ESR, headless, driven over WebDriver BiDi: a word played
 with real key strokes (a miss, a hit by key, Alt with a letter) and a click, the labels and the
 live region as the rules say, and no error on the page's console; then the same game again with its
-server stopped, from what the service worker and the page kept.
+server stopped, from what the service worker and the page kept; and the window enlarged by the
+font size set in Firefox's preferences, as text is.
 
     firefox.py SITE_FOLDER
 """

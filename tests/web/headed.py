@@ -5,8 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The web edition in a headed Chromium on a real X server, as players meet it: a blind player
-with the Orca screen reader at its default settings, every key a real one, and a player who
-zooms the page with Ctrl and +. Run it inside dbus-run-session.
+with the Orca screen reader at its default settings, every key a real one, through Quit and New
+game; and a player who zooms the page with Ctrl and +, then starts it again at that zoom, there
+and in a headed Firefox ESR. Run it inside dbus-run-session.
 
     headed.py SITE_FOLDER
 """
