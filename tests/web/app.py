@@ -206,6 +206,7 @@ new PerformanceObserver((entries, observer) => {
 def loading(host):
     """A cold first visit on each network: from the first paint until the window is there, the page
     shows and says (a status, which screen readers speak) that the game is loading."""
+    heard = []
     for name, latency, rate in NETWORKS:
         with Browser() as browser:
             page = browser.page()
@@ -217,9 +218,19 @@ def loading(host):
             page.send("Page.navigate", url=host.url)
             painted = page.wait_until("window.lexivorFirstPaint", f"{name}: the first paint")
             assert painted == {"loading": "Loading the game\u2026", "role": "status", "window": False}, (name, painted)
+            # As a screen reader finds it, while the game is still on its way.
+            nodes = page.send("Accessibility.getFullAXTree")["nodes"]
+            if not page.evaluate("!!document.querySelector('.lexivor-form:not(.lexivor-hidden)')"):
+                statuses = [n for n in nodes if n.get("role", {}).get("value") == "status" and not n.get("ignored")]
+                texts = {n["nodeId"]: n.get("name", {}).get("value", "") for n in nodes}
+                said = " ".join(texts.get(child, "") for s in statuses for child in s.get("childIds", []))
+                assert "Loading the game" in said, (name, said)
+                heard.append(name)
             Game(page).wait_for_window()
             assert page.evaluate("document.getElementById('loading').hidden"), f"{name}: still loading"
             print(f"{name}: at the first paint, a status saying {painted['loading']!r}, until the window came")
+    assert heard, "the loading status never seen in the accessibility tree while loading"
+    print(f"the status in the accessibility tree while loading, on {' and '.join(heard)}")
 
 
 class StallingHost:
