@@ -44,13 +44,19 @@ function windows1252(bytes) {
     const place = document.getElementById("lexivor");
     const ended = document.getElementById("ended");
     const ownList = document.getElementById("own-list");
+    const loading = document.getElementById("loading");
     let game = null;
 
     // Nothing of the page below the window shows before the window does, and the window's place
     // keeps its height while a new game replaces it: nothing on the page moves as a game starts.
+    // Until the window is there, the page says that the game is loading, to the eye and to a
+    // screen reader; and New game keeps the focus until the new window takes it, so that a screen
+    // reader never finds the focus on the page itself and leaves its focus mode.
     const shown = () => place.querySelector(".lexivor-form:not(.lexivor-hidden)");
     new MutationObserver(() => {
         if (!shown()) return;
+        loading.hidden = true;
+        ended.hidden = true;
         ownList.hidden = false;
         place.style.minHeight = "";
     }).observe(place, { subtree: true, childList: true, attributes: true, attributeFilter: ["class"] });
@@ -65,7 +71,6 @@ function windows1252(bytes) {
         }
         if (place.offsetHeight) place.style.minHeight = `${place.offsetHeight}px`;
         place.replaceChildren();
-        ended.hidden = true;
         const faces = document.fonts.load('13px "Comic Relief"');
         createLexivor({
             lexivorModuleUrl: moduleUrl,
@@ -84,27 +89,30 @@ function windows1252(bytes) {
 
     // The list is the host's, not the release's: it is fetched afresh at each start, past every
     // cache (a changed list may carry an older date than the last, as a copy that kept its own
-    // does), and a copy of the last one fetched serves when the host does not answer: offline, or
-    // with no answer in 5 s. With no copy kept yet, as on a first visit, the start waits for the
-    // host as long as the browser does. A host that answers has the last word, even when it has
-    // no list.
+    // does), and a copy of the last one fetched serves when the host does not answer (offline), or
+    // has not answered within a second: its answer, when it comes, is kept for the next start. A
+    // host that answers in time has the last word, even when it has no list. With no copy kept
+    // yet, as on a first visit, the game waits for the host as long as a browser waits for a page.
     const whenIdle = self.requestIdleCallback || ((then) => setTimeout(then, 1000));
+    const PROMPT = 1000, PATIENT = 30000;
     async function fetchList() {
         const kept = self.caches ? caches.open("lexivor-list").catch(() => null) : Promise.resolve(null);
-        const copy = kept.then((cache) => cache && cache.match(listUrl)).catch(() => null);
-        const patience = new AbortController();
-        copy.then((found) => { if (found) setTimeout(() => patience.abort(), 5000); });
-        try {
-            const response = await fetch(listUrl, { cache: "no-store", signal: patience.signal });
-            if (!response.ok) return null;
+        const copy = async () => {
+            const found = await kept.then((cache) => cache && cache.match(listUrl)).catch(() => null);
+            return found ? new Uint8Array(await found.arrayBuffer()) : null;
+        };
+        const answer = fetch(listUrl, { cache: "no-store", signal: AbortSignal.timeout(PATIENT) }).then(async (response) => {
+            if (!response.ok) return { bytes: null };
             const bytes = new Uint8Array(await response.arrayBuffer());
             // Kept once the page is idle: storing it takes the page longer than the game's start.
             whenIdle(() => kept.then((cache) => cache && cache.put(listUrl, new Response(bytes))).catch(() => {}));
-            return bytes;
-        } catch {
-            const found = await copy;
-            return found ? new Uint8Array(await found.arrayBuffer()) : null;
-        }
+            return { bytes };
+        }, () => null);
+        const late = new Promise((then) => setTimeout(then, PROMPT, "late"));
+        const first = await Promise.race([answer, late]);
+        if (first && first !== "late") return first.bytes;
+        if (first === null) return copy();
+        return (await copy()) || ((await answer) || { bytes: null }).bytes;
     }
 
     const problem = document.getElementById("list-problem");
@@ -127,12 +135,13 @@ function windows1252(bytes) {
         ended.hidden = false;
         document.getElementById("again").focus();
     });
-    // A new release that waits for this page to close takes over now, since the page starts
-    // afresh anyway.
+    // A new game starts in the page, which a screen reader goes on reading as it was (its focus
+    // mode held); only a new release that waits for this page to close takes over now, the page
+    // starting afresh with it.
     document.getElementById("again").addEventListener("click", async () => {
         const waiting = navigator.serviceWorker && (await navigator.serviceWorker.getRegistration())?.waiting;
         if (!waiting) {
-            location.reload();
+            start(fetchList());
             return;
         }
         navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());

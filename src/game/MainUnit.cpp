@@ -145,6 +145,8 @@ void TLexivor::FormCreate(TObject*)
     ProgramDir = exeName.substr(0, LastDelimiter(PathDelim, exeName) + 1);
     Words.Load(ProgramDir + "words.lst");
     NewWord();
+    // Said as Next says a new word, where a screen reader would otherwise hear only the caption.
+    AnnounceOnOpening(WordStart());
     // The window was designed for a screen 640 pixels wide and takes the same share of any other.
     ScaleBy(Screen->Width(), 640);
 }

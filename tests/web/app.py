@@ -12,6 +12,10 @@ served by scripts/serve.py as `scripts/web.sh --serve` serves it:
 - small: what a first visit costs on the wire, the worker's fetches included, and each face,
   which carries no name of the face it was cut from;
 - steady: the page's layout shift as the game appears, at 360 CSS px (a phone) and at 1024;
+- never blank: on a cold first visit over slow networks (Chromium's network emulation), the page
+  shows and says that the game is loading from its first paint until the window is there; after
+  one visit, a host that takes the connection and does not answer leaves the game to start with
+  the kept list, and its answer, when it comes, is kept for the next start;
 - offline: with the server stopped, a reload, New game after Quit and other tabs (one at a shared
   link) all start the game with the list of the last visit; back online, a changed list is taken
   at the next start (also from a host that gives it an older date), the kept one when the host
@@ -23,6 +27,7 @@ served by scripts/serve.py as `scripts/web.sh --serve` serves it:
 """
 import gzip
 import http.client
+import http.server
 import os
 import re
 import shutil
@@ -256,6 +261,141 @@ def steady(browser, host):
         page.send("Page.close")
 
 
+# Networks a first visit meets: (name, latency in ms, bytes per second down and up).
+NETWORKS = [
+    ("300 ms, 400 kbit/s", 300, 400_000 // 8),
+    ("150 ms, 1.6 Mbit/s", 150, 1_600_000 // 8),
+]
+
+# What the page shows and says at its first paint, noted as it paints.
+FIRST_PAINT = """
+new PerformanceObserver((entries, observer) => {
+    if (!entries.getEntries().some((e) => e.name === "first-paint")) return;
+    observer.disconnect();
+    const loading = document.getElementById("loading");
+    window.lexivorFirstPaint = {
+        loading: loading && !loading.hidden && loading.getBoundingClientRect().height > 0 ? loading.textContent : "",
+        role: loading && loading.getAttribute("role"),
+        window: !!document.querySelector(".lexivor-form:not(.lexivor-hidden)"),
+    };
+}).observe({ type: "paint", buffered: true });
+"""
+
+
+def loading(host):
+    """A cold first visit on each network: from the first paint until the window is there, the page
+    shows and says (a status, which screen readers speak) that the game is loading."""
+    heard = []
+    for name, latency, rate in NETWORKS:
+        with Browser() as browser:
+            page = browser.page()
+            page.viewport(1024, 768)
+            page.send("Network.enable")
+            page.send("Network.emulateNetworkConditions", offline=False, latency=latency, downloadThroughput=rate,
+                      uploadThroughput=rate)
+            page.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_PAINT)
+            page.send("Page.navigate", url=host.url)
+            painted = page.wait_until("window.lexivorFirstPaint", f"{name}: the first paint")
+            assert painted == {"loading": "Loading the game\u2026", "role": "status", "window": False}, (name, painted)
+            # As a screen reader finds it, while the game is still on its way.
+            nodes = page.send("Accessibility.getFullAXTree")["nodes"]
+            if not page.evaluate("!!document.querySelector('.lexivor-form:not(.lexivor-hidden)')"):
+                statuses = [n for n in nodes if n.get("role", {}).get("value") == "status" and not n.get("ignored")]
+                texts = {n["nodeId"]: n.get("name", {}).get("value", "") for n in nodes}
+                said = " ".join(texts.get(child, "") for s in statuses for child in s.get("childIds", []))
+                assert "Loading the game" in said, (name, said)
+                heard.append(name)
+            Game(page).wait_for_window()
+            assert page.evaluate("document.getElementById('loading').hidden"), f"{name}: still loading"
+            print(f"{name}: at the first paint, a status saying {painted['loading']!r}, until the window came")
+    assert heard, "the loading status never seen in the accessibility tree while loading"
+    print(f"the status in the accessibility tree while loading, on {' and '.join(heard)}")
+
+
+class StallingHost:
+    """A plain host for a folder whose word list is answered only once let go: a host that takes the
+    connection and does not answer, for as long as it is held."""
+
+    def __init__(self, folder, words):
+        self.words = words
+        self.free = threading.Event()
+        self.free.set()
+        self.answered = threading.Event()
+        host = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map, **{".wasm": "application/wasm"})
+
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=folder, **kwargs)
+
+            def do_GET(self):
+                if self.path.split("?", 1)[0] != "/words.lst":
+                    super().do_GET()
+                    return
+                host.free.wait()
+                try:
+                    self.send_response(200)
+                    self.send_header("Content-Type", "text/plain")
+                    self.send_header("Content-Length", str(len(host.words)))
+                    self.end_headers()
+                    self.wfile.write(host.words)
+                except OSError:
+                    return  # the page gave up waiting, or went
+                host.answered.set()
+
+            def log_message(self, *_):
+                pass
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.httpd.daemon_threads = True
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def hold(self, words, for_seconds=None):
+        """From now on the list is answered only when let go, or after that many seconds."""
+        self.words = words
+        self.answered.clear()
+        self.free.clear()
+        if for_seconds:
+            threading.Timer(for_seconds, self.free.set).start()
+
+    def stop(self):
+        self.free.set()
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+KEPT_LIST = ("caches.open('lexivor-list').then((c) => c.match(new URL('words.lst', location.href)))"
+             ".then((r) => r ? r.text() : '')")
+
+
+def stalled(browser):
+    """After one visit, a host that does not answer within a second: the game starts with the kept
+    list, and the answer that comes later is kept for the next start."""
+    host = StallingHost(copy(), b"cab\r\n")
+    try:
+        page = browser.new_page()
+        assert started(page, host.url) == "---"
+        kept(page)
+        page.wait_until("caches.open('lexivor-list').then((c) => c.keys()).then((k) => k.length === 1)",
+                        "the list kept for offline play")
+        # Answered at last after 3 s: a page waiting longer than about a second would play it.
+        host.hold(b"horse\r\n", for_seconds=3)
+        reload(page)
+        assert started(page) == "---", "the kept list, with no answer from the host"
+        host.answered.wait(30)
+        page.wait_until(f"{KEPT_LIST}.then((text) => text === 'horse\\r\\n')", "the late answer kept")
+        host.hold(b"zebra\r\n")
+        reload(page)
+        assert started(page) == "-----", "the late answer played at the next start"
+        page.send("Page.close")
+        print("a host that takes the connection and does not answer: the game started with the kept list, and "
+              "the answer that came 3 s later was played at the next start")
+    finally:
+        host.stop()
+
+
 def offline(browser, page, host):
     """The game from the worker's caches alone."""
     assert started(page, host.url) == "---"
@@ -272,7 +412,6 @@ def offline(browser, page, host):
     game.key("Escape")
     page.wait_until("!document.getElementById('ended').hidden", "the game ended")
     page.evaluate("document.getElementById('again').click()")
-    page.wait_for_event("Page.loadEventFired")
     assert started(page) == "---", "New game offline"
     # A tab of its own at each address of the game's, one of them a shared link's, with a query.
     for address in (host.url, host.url + "?from=share"):
@@ -393,6 +532,8 @@ def main():
                 first_visit(page, host)
                 installable(page, host)
                 steady(browser, host)
+                loading(host)
+                stalled(browser)
                 offline(browser, page, small)
                 updates(page, small)
                 hosts(browser)

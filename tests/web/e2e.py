@@ -51,6 +51,7 @@ def play(page, server):
                     "Quit focused, after the window itself")
     print("the window: its caption as the page's title, its texts, and its 28 buttons named in the "
           "accessibility tree; Quit has the focus")
+    opened(page, game, "the page's first game")
 
     game.key("c")
     page.wait_until("document.querySelectorAll('.lexivor-label')[0].textContent === 'C--'", "C revealed by a key")
@@ -79,6 +80,28 @@ def play(page, server):
                     "the game ended")
     assert game.focused() == "New game", game.focused()
     print("Next, then Esc: the window went, and the page offers a new game")
+
+    # New game starts in the same page, which a screen reader goes on reading as it was: the score
+    # starts again, the first word is said as Next says a word, and the keys' hint, heard once,
+    # is not said again.
+    page.evaluate("window.lexivorSamePage = true")
+    game.key("Enter")
+    assert game.wait_for_window() == "Lexivor - Word No. 1"
+    assert page.evaluate("window.lexivorSamePage === true"), "New game loaded the page again"
+    assert game.labels() == ["---", "Turns Left : 8", "Score : 0", "Statistics"], game.labels()
+    opened(page, game, "New game", hint=False)
+    game.key("c")
+    page.wait_until("document.querySelectorAll('.lexivor-label')[0].textContent === 'C--'", "C after New game")
+    print("New game, by Enter: a new game in the same page, its score 0, its first word said, no hint again")
+
+
+def opened(page, game, what, hint=True):
+    """As a game starts, a screen reader hears the first word as Next says one, and the keys' hint
+    with the focused button: every button of the window carries it, until a key first reaches a game."""
+    page.wait_until("!!document.querySelector('.lexivor-form .lexivor-spoken:not(:empty)')", f"{what}: its word said")
+    assert game.spoken() == "Word No. 1. 3 characters. Turns left 8.", f"{what}: {game.spoken()}"
+    described = page.evaluate("Array.from(document.querySelectorAll('[aria-describedby]')).map((e) => e.textContent)")
+    assert len(described) == (28 if hint else 0), f"{what}: the hint with {described}"
 
 
 # Keys as a browser reports them: (what, key, code, virtual key, modifiers, the pattern after it).
@@ -255,7 +278,7 @@ def tab_leaves(page, server):
           "nothing; Shift+Tab came back to Quit; Shift+Tab from Give Up left the window")
 
 
-def bevels_whole(page):
+def bevels_whole(page, shadow=SHADOW, highlight=HIGHLIGHT):
     """Every bevel's four lines, each device pixel of them in its colour, the bottom and right lines
     owning the corners."""
     shot = Image.open(io.BytesIO(page.screenshot())).convert("RGB")
@@ -266,7 +289,7 @@ def bevels_whole(page):
     wrong = 0
     for left, top, width, height, lowered in bevels:
         left, top, width, height = round(left), round(top), int(width), int(height)
-        top_left, bottom_right = (SHADOW, HIGHLIGHT) if lowered else (HIGHLIGHT, SHADOW)
+        top_left, bottom_right = (shadow, highlight) if lowered else (highlight, shadow)
         for x in range(left, left + width - 1):
             wrong += shot.getpixel((x, top)) != top_left
         for y in range(top, top + height - 1):
@@ -276,6 +299,110 @@ def bevels_whole(page):
         for y in range(top, top + height):
             wrong += shot.getpixel((left + width - 1, y)) != bottom_right
     return len(bevels), wrong
+
+
+# The colour modes a system gives: (name, prefers-color-scheme, forced-colors, the window's face,
+# its text, the bevels' shadow and highlight, the page's background). None stands for the system's
+# colour, named: forced colours are the system's, whatever the page says.
+COLOUR_MODES = [
+    ("light", "light", "none", FACE, (0, 0, 0), SHADOW, HIGHLIGHT, (0xD8, 0xDD, 0xE3)),
+    ("dark", "dark", "none", (0x2B, 0x2B, 0x2B), (0xFF, 0xFF, 0xFF), (0x0D, 0x0D, 0x0D), (0x6A, 0x6A, 0x6A),
+     (0x18, 0x1A, 0x1D)),
+    ("forced light", "light", "active", "ButtonFace", "ButtonText", "ButtonText", "GrayText", "Canvas"),
+    ("forced dark", "dark", "active", "ButtonFace", "ButtonText", "ButtonText", "GrayText", "Canvas"),
+]
+
+SYSTEM_COLOURS = ("(() => { const probe = document.createElement('div'); document.body.append(probe); const found = {}; "
+                  "for (const name of ['ButtonFace', 'ButtonText', 'GrayText', 'Highlight', 'Canvas']) { "
+                  "probe.style.color = name; found[name] = getComputedStyle(probe).color; } probe.remove(); "
+                  "return found; })()")
+
+
+def rgb(text):
+    return tuple(int(v) for v in text[text.index("(") + 1:text.index(")")].split(",")[:3])
+
+
+def focus_ring(shot, focused, others):
+    """How many device pixels in from the focused button's edge, on each side, differ from the same
+    place of every unfocused button: the width of the focus indicator, its thinnest side."""
+    thinnest = None
+    for side in ("top", "left", "bottom", "right"):
+        def at(rect, depth):
+            left, top, width, height = rect
+            x, y = {"top": (left + width // 2, top + depth), "bottom": (left + width // 2, top + height - 1 - depth),
+                    "left": (left + depth, top + height // 2), "right": (left + width - 1 - depth, top + height // 2)}[side]
+            return shot.getpixel((x, y))
+        depth = 0
+        while depth < 6 and all(at(focused, depth) != at(other, depth) for other in others):
+            depth += 1
+        # The border itself may be the same colour focused or not: the ring may start inside it.
+        start = 0
+        while depth == 0 and start < 2 and all(at(focused, start) == at(other, start) for other in others):
+            start += 1
+            while depth < 6 and all(at(focused, start + depth) != at(other, start + depth) for other in others):
+                depth += 1
+        thinnest = depth if thinnest is None else min(thinnest, depth)
+    return thinnest
+
+
+def colour_modes(page, server):
+    """The window in each colour mode: its face, texts and bevels in the mode's colours (the system's in
+    forced colours), every bevel line whole, a focused button told apart from every other by at least
+    2 pixels, and the page dark in a dark scheme."""
+    game = Game(page)
+    for name, scheme, forced, face, text, shadow, highlight, background in COLOUR_MODES:
+        page.send("Emulation.setEmulatedMedia", features=[{"name": "prefers-color-scheme", "value": scheme},
+                                                          {"name": "forced-colors", "value": forced}])
+        game.start(server.url, 640)
+        game.wait_for_window()
+        page.wait_until("document.fonts.status === 'loaded' && document.activeElement.textContent === 'Quit'",
+                        f"{name}: Quit focused")
+        page.evaluate("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
+        system = {key: rgb(value) for key, value in page.evaluate(SYSTEM_COLOURS).items()}
+        face, text, shadow, highlight, background = (system[c] if isinstance(c, str) else c
+                                                     for c in (face, text, shadow, highlight, background))
+        shot = Image.open(io.BytesIO(page.screenshot())).convert("RGB")
+        form = page.evaluate("(() => { const r = document.querySelector('.lexivor-form').getBoundingClientRect(); "
+                             "return [r.left, r.top]; })()")
+        assert shot.getpixel((round(form[0]) + 3, round(form[1]) + 3)) == face, f"{name}: the window's face"
+        assert shot.getpixel((2, 2)) == background, f"{name}: the page {shot.getpixel((2, 2))}"
+        labels = page.evaluate("Array.from(document.querySelectorAll('.lexivor-label'))"
+                               ".map((l) => getComputedStyle(l).color)")
+        assert all(rgb(c) == text for c in labels), f"{name}: the texts in {labels}"
+        count, wrong = bevels_whole(page, shadow, highlight)
+        assert count == 3 and wrong == 0, f"{name}: {wrong} pixels of the bevels' lines wrong"
+        buttons = page.evaluate("Array.from(document.querySelectorAll('.lexivor-form button')).map((b) => { "
+                                "const r = b.getBoundingClientRect(); return [b === document.activeElement, "
+                                "[Math.round(r.left), Math.round(r.top), Math.round(r.width), Math.round(r.height)]]; })")
+        focused = next(rect for is_focused, rect in buttons if is_focused)
+        others = [rect for is_focused, rect in buttons if not is_focused and rect[2] == focused[2]]
+        ring = focus_ring(shot, focused, others)
+        assert ring >= 2, f"{name}: the focused button told apart by {ring} pixels"
+        if SHOTS:
+            page.screenshot(os.path.join(SHOTS, f"web-{name.replace(' ', '-')}.png"),
+                            clip={"x": form[0] - 16, "y": form[1] - 16, "width": 305 + 32, "height": 171 + 32})
+    page.send("Emulation.setEmulatedMedia", features=[])
+    print("light, dark, forced light and forced dark: the window's face, texts and bevels in the mode's colours "
+          "(the system's when forced), every bevel line whole, the focused button told apart by 2 pixels or more")
+
+
+def text_size(page, server):
+    """The size the player sets for text (Chromium's font size setting) enlarges the window as it
+    enlarges text, until the window takes the viewport's whole width; nothing scrolls sideways."""
+    game = Game(page)
+    window = "document.querySelector('.lexivor-form').getBoundingClientRect().width"
+    found = {}
+    for size, width in ((16, 1920), (24, 1920), (24, 320), (16, 320)):
+        page.send("Page.setFontSizes", fontSizes={"standard": size})
+        game.start(server.url, width)
+        game.wait_for_window()
+        found[(size, width)] = page.evaluate(window)
+        assert page.evaluate("document.documentElement.scrollWidth <= document.documentElement.clientWidth"), \
+            f"the page scrolls sideways at {width} with text at {size}"
+    print("text at 16 and 24 pixels: the window " + ", ".join(f"{w:.0f} CSS pixels wide at {size} in {width}"
+                                                              for (size, width), w in found.items()))
+    assert abs(found[(24, 1920)] / found[(16, 1920)] - 1.5) <= 0.05, found
+    assert found[(24, 320)] == found[(16, 320)] <= 320, found
 
 
 def widths(page, server):
@@ -337,6 +464,8 @@ def main():
             mnemonic_word(page)
             draws_differ(page)
             widths(page, server)
+            colour_modes(page, server)
+            text_size(page, server)
             errors = page.errors()
             assert not errors, errors
             missing_words(page)

@@ -7,7 +7,8 @@
 """The web edition in Debian's Firefox ESR, headless, driven over WebDriver BiDi: a word played
 with real key strokes (a miss, a hit by key, Alt with a letter) and a click, the labels and the
 live region as the rules say, and no error on the page's console; then the same game again with its
-server stopped, from what the service worker and the page kept.
+server stopped, from what the service worker and the page kept; and the window enlarged by the
+font size set in Firefox's preferences, as text is.
 
     firefox.py SITE_FOLDER
 """
@@ -27,17 +28,22 @@ SITE = sys.argv[1]
 
 
 class Firefox:
-    """A headless Firefox ESR with a profile of its own, spoken to over WebDriver BiDi."""
+    """A Firefox ESR with a profile of its own, spoken to over WebDriver BiDi: headless, or given an
+    X server's environment, in a window there; with the preferences given set in its profile."""
 
-    def __init__(self):
+    def __init__(self, display=None, preferences=None):
         self.profile = tempfile.mkdtemp(prefix="lexivor-firefox-")
         self.port = free_port()
         # Its own temporary files, which it may leave as it ends, go with its profile.
         os.mkdir(os.path.join(self.profile, "tmp"))
+        with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as f:
+            for name, value in (preferences or {}).items():
+                f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        window = ["--headless"] if display is None else ["--width=1366", "--height=768"]
         self.process = subprocess.Popen(
-            ["firefox-esr", "--headless", "--no-remote", f"--remote-debugging-port={self.port}", "--profile",
+            ["firefox-esr", *window, "--no-remote", f"--remote-debugging-port={self.port}", "--profile",
              self.profile, "about:blank"],
-            env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1", TMPDIR=os.path.join(self.profile, "tmp")),
+            env=dict(display or os.environ, MOZ_CRASHREPORTER_DISABLE="1", TMPDIR=os.path.join(self.profile, "tmp")),
             stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         self.next_id = 0
@@ -116,6 +122,24 @@ class Firefox:
                 if e.get("method") == "log.entryAdded" and e["params"].get("level") in ("error", "warn")]
 
 
+WINDOW_WIDTH = ("document.querySelector('.lexivor-form') && "
+                "!document.querySelector('.lexivor-form').classList.contains('lexivor-hidden') && "
+                "document.querySelector('.lexivor-form').getBoundingClientRect().width")
+
+
+def text_size(url):
+    """The size the player sets for text enlarges the window as it enlarges text: by half again at 24
+    pixels, the usual being 16."""
+    widths = {}
+    for size in (16, 24):
+        with Firefox(preferences={"font.size.variable.x-western": size}) as firefox:
+            firefox.navigate(url)
+            firefox.wait_until(WINDOW_WIDTH, "the window on screen")
+            widths[size] = firefox.evaluate(WINDOW_WIDTH)
+    print(f"Firefox ESR: the window {widths[16]:.0f} CSS pixels wide with text at 16 pixels, {widths[24]:.0f} at 24")
+    assert abs(widths[24] / widths[16] - 1.5) <= 0.05, widths
+
+
 def main():
     folder = tempfile.mkdtemp(prefix="lexivor-firefox-site-")
     shutil.copytree(SITE, folder, dirs_exist_ok=True)
@@ -157,6 +181,8 @@ def main():
             firefox.wait_until(f"{labels} === '---|Turns Left : 8|Score : 0|Statistics'", "the game offline")
         print("Firefox ESR: X missed and C by keys, B by Alt+B, A by a click: CAB solved, the live region as the "
               "rules say, no console error; offline, the game again")
+        with Server(folder) as online:
+            text_size(online.url)
     finally:
         server.__exit__()
         shutil.rmtree(folder, ignore_errors=True)

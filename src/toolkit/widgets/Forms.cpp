@@ -145,6 +145,11 @@ void TForm::Announce(const std::string& Text)
     m_handle->Announce(Text);
 }
 
+void TForm::AnnounceOnOpening(const std::string& Text)
+{
+    m_handle->AnnounceOnOpening(Text);
+}
+
 void TForm::AfterConstruction()
 {
     Dispatch([this] {

@@ -84,6 +84,10 @@ public:
     // Tells a screen reader, if one is running, what the player's last action did.
     void Announce(const std::string& Text);
     const std::string& Announcement() const { return m_announcement; }
+    // What a screen reader is told once the window has opened and has the focus, where the window's
+    // title is all it would hear otherwise (a page in a browser); a desktop reader reads the window
+    // itself as it gets the focus, and is told nothing more.
+    void AnnounceOnOpening(const std::string& Text);
 
     TNotifyEvent OnCreate;
     // Runs OnCreate once the window is built; a failure there is shown, and the window still opens.

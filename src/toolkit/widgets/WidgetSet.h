@@ -64,6 +64,8 @@ public:
     virtual void SetFocus() = 0;
     // Tells a listening screen reader, without moving the focus or changing a pixel.
     virtual void Announce(const std::string& Text) = 0;
+    // Once the window has opened and has the focus; most platforms' readers need nothing more.
+    virtual void AnnounceOnOpening(const std::string&) {}
 };
 
 // The four 1-pixel lines of a bevel of that size, in its own coordinates and in the order they are

@@ -13,9 +13,49 @@
 // addToLibrary is newer emscriptens' name for mergeInto.
 (typeof addToLibrary === "function" ? addToLibrary : (entries) => mergeInto(LibraryManager.library, entries))({
     LexivorWebStart: function () {
-        // The ratio of device pixels to CSS pixels the page started with: a later change is the
-        // player's zoom (or a screen of another density), which enlarges the window as any page.
-        const L = Module.lexivor = { nodes: {}, next: 1, main: 0, listeners: [], ratio: window.devicePixelRatio || 1 };
+        // A browser that remembers a zoom for the site opens the page at it, and tells the page only the
+        // ratio of device pixels to CSS pixels, the screen's own times the zoom. Chromium gives the window's
+        // outer width unzoomed and its inner width zoomed, so that their ratio is the zoom, which is taken
+        // when it is one of Chromium's own levels and the window's height agrees (an emulated viewport, as
+        // in developer tools, agrees with neither). Firefox zooms every measure alike: there the ratio the
+        // page first met on a screen of that many device pixels stands for 100 %, kept for the next start.
+        const chromiumZooms = [1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5];
+
+        function unzoomedRatio() {
+            const ratio = window.devicePixelRatio || 1;
+            const zoom = window.outerWidth / window.innerWidth;
+            const level = chromiumZooms.find((z) => Math.abs(zoom - z) <= 0.02 * z);
+            const toolbars = window.outerHeight - window.innerHeight * zoom;
+            if (level && toolbars >= 0 && toolbars < 300) return ratio / level;
+            const screen = Math.round(window.screen.width * ratio);
+            try {
+                const kept = JSON.parse(localStorage.getItem("lexivor-ratios") || "{}");
+                if (!(screen in kept)) {
+                    kept[screen] = ratio;
+                    localStorage.setItem("lexivor-ratios", JSON.stringify(kept));
+                }
+                return kept[screen];
+            } catch (unavailable) {
+                return ratio;
+            }
+        }
+
+        // The size the player set for text, which "medium" is.
+        function defaultFontSize() {
+            const probe = document.createElement("div");
+            probe.style.fontSize = "medium";
+            document.body.appendChild(probe);
+            const size = parseFloat(getComputedStyle(probe).fontSize) || 16;
+            probe.remove();
+            return size;
+        }
+
+        // The ratio of device pixels to CSS pixels at 100 % zoom, and the browser's default font size
+        // against the usual 16 pixels: the window takes its share of the viewport as it would be
+        // at 100 %, as large again as the player's text, so that a page opened at a zoom shows it as
+        // zooming to it after opening does.
+        const L = Module.lexivor = { nodes: {}, next: 1, main: 0, listeners: [], ratio: unzoomedRatio(),
+                                     text: defaultFontSize() / 16 };
         // Where the window goes, and the widths it is made for: the viewport's, and the one the page
         // gives it. Read now, before the window is made, and again at each resize: read as it is
         // being made, each reading would lay out the whole page again.
@@ -97,11 +137,15 @@
             context.clearRect(0, 0, canvas.width, canvas.height);
             for (const bevel of form.querySelectorAll(".lexivor-bevel")) {
                 if (bevel.classList.contains("lexivor-hidden")) continue;
+                // The sheet's colours for the lines, which follow the colour scheme and the system's
+                // contrast theme: a canvas's pixels are never the system's by themselves.
+                const style = getComputedStyle(bevel);
+                const colours = [style.borderTopColor, style.color];
                 const x = parseFloat(bevel.style.left) || 0, y = parseFloat(bevel.style.top) || 0;
                 for (const line of bevel.lexivorLines || []) {
                     if (!line) continue;
                     const left = Math.round((x + line[0]) * ratio), top = Math.round((y + line[1]) * ratio);
-                    context.fillStyle = line[4] ? "#a0a0a0" : "#ffffff";
+                    context.fillStyle = colours[line[4] ? 1 : 0];
                     context.fillRect(left, top, Math.round((x + line[2]) * ratio) - left,
                                      Math.round((y + line[3]) * ratio) - top);
                 }
@@ -126,16 +170,26 @@
             }
     }, true);
         // What the page says of the window's keys (an element "lexivor-keys", if it has one) is read
-        // with whatever gets the focus in the window, until a key first reaches the window: a screen
-        // reader that keeps the keys for itself says then how to pass them on.
-        L.hint = document.getElementById("lexivor-keys") ? "lexivor-keys" : "";
+        // with whatever button gets the focus in the window, until a key first reaches a window of
+        // the page's: a screen reader that keeps the keys for itself says then how to pass them on,
+        // once, and not again in the page's next game. Each button carries it from the start: given
+        // as the focus comes, it would be said again as a change.
+        const hint = document.getElementById("lexivor-keys");
+        L.hint = hint && !hint.hasAttribute("data-heard") ? "lexivor-keys" : "";
         L.hintTo = (node) => { if (L.hint) node.setAttribute("aria-describedby", L.hint); };
         L.hinted = () => {
             if (!L.hint) return;
             for (const id in L.nodes) if (L.nodes[id].getAttribute("aria-describedby") === L.hint)
                 L.nodes[id].removeAttribute("aria-describedby");
+            if (hint) hint.setAttribute("data-heard", "");
             L.hint = "";
         };
+        // The lines' colours change with the colour scheme and the contrast theme.
+        for (const query of ["(prefers-color-scheme: dark)", "(forced-colors: active)"]) {
+            L.listen(window.matchMedia(query), "change", () => {
+                for (const id in L.nodes) if (L.nodes[id].classList.contains("lexivor-form")) L.drawLines(L.nodes[id]);
+            });
+        }
         // Whatever gives the focus before a pending activation does, wins.
         L.settle = () => {
             clearTimeout(L.activating);
@@ -194,6 +248,7 @@
         } else if (kind === 1) {
             node = document.createElement("button");
             node.type = "button";
+            L.hintTo(node);
             node.addEventListener("mousedown", () => { if (!node.disabled) node.focus(); });
             node.addEventListener("click", () => L.report(0, id, 0, 0, 0, 0));
         } else {
@@ -270,7 +325,6 @@
                 L.report(3, id, 0, 0, 0, 0);
                 return;
             }
-            L.hintTo(node);
             node.focus({ preventScroll: true });
             L.activating = setTimeout(() => {
                 L.activating = 0;
@@ -298,7 +352,6 @@
     },
     LexivorWebFocus: function (id) {
         Module.lexivor.settle();
-        Module.lexivor.hintTo(Module.lexivor.nodes[id]);
         Module.lexivor.nodes[id].focus({ preventScroll: true });
     },
     LexivorWebMeasure: function (text, families, height, bold, size) {
@@ -372,7 +425,8 @@
     },
     LexivorWebViewportWidth: function (zoomed) {
         const width = Module.lexivor.viewport;
-        return zoomed ? width : Math.round(width * (window.devicePixelRatio || 1) / Module.lexivor.ratio);
+        const L = Module.lexivor;
+        return zoomed ? width : Math.round(width * (window.devicePixelRatio || 1) / L.ratio * L.text);
     },
     LexivorWebEnded: function (form) {
         // The window goes; the page says that the game has ended, and offers a new one.

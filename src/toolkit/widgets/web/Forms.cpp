@@ -46,6 +46,7 @@ public:
     }
     void SetFocus() override { Web::Focus(m_element); }
     void Announce(const std::string& Text) override { Web::Announce(m_element, Web::FromGameText(Text)); }
+    void AnnounceOnOpening(const std::string& Text) override { m_opening = Text; }
 
     int Element() const { return m_element; }
 
@@ -58,6 +59,11 @@ private:
             return true;
         case Web::TEvent::Activated:
             m_form.Activated();
+            // After the focus, which a screen reader says first.
+            if (!m_opening.empty()) {
+                Announce(m_opening);
+                m_opening.clear();
+            }
             return true;
         case Web::TEvent::Resized:
             m_form.ScreenWidthChanged();
@@ -80,6 +86,7 @@ private:
 
     int m_element;
     TForm& m_form;
+    std::string m_opening;
 };
 
 } // namespace
