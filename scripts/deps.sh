@@ -14,7 +14,8 @@
 #   scripts/deps.sh windows  the Windows edition: MinGW-w64, GoogleTest's sources, NSIS, and wine
 #                          with an X server to test it in
 #   scripts/deps.sh web    the web edition: emscripten, and the word's face in the SIL's licence
-#   scripts/deps.sh package  what making the Debian package needs besides the build (cpack)
+#   scripts/deps.sh package  what making the Debian package needs besides the build
+#                          (scripts/debian-package.sh)
 #   scripts/deps.sh release  what scripts/release.sh builds both editions and their packages with
 #   scripts/deps.sh reproduce  the above, and diffoscope with the tools it reads packages with
 #   scripts/deps.sh shot   all of the above plus ImageMagick, for scripts/screenshot.sh
@@ -26,13 +27,13 @@ list=false
 
 # Names without versions, so that one list holds for Debian 12 and 13. pkg-config finds the Wayland
 # client library, which asks the compositor who draws title bars. GoogleTest's CMake package
-# names gmock's library too, hence libgmock-dev; xauth is for xvfb-run; dpkg-dev and file make
-# the package's dependencies, and lintian judges the package; qemu-user runs the loader's tests as
+# names gmock's library too, hence libgmock-dev; xauth is for xvfb-run; dpkg-dev, debhelper and
+# file make the package, and lintian judges it; qemu-user runs the loader's tests as
 # older processors; GnuPG signs a release's checksums, and gpgv checks them.
 play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libwayland-dev fonts-liberation fontconfig)
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
-      at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file lintian
+      at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev debhelper file lintian
       valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse qemu-user gnupg gpgv)
 # The 64-bit MinGW-w64 alone, in its posix flavour (std::thread); python3-pefile enters the load
 # configuration in the header; wine64 runs its programs.
@@ -52,9 +53,9 @@ case "${1:-}" in
     shot) wanted=("${play[@]}" "${test[@]}" imagemagick) ;;
     windows) wanted=("${windows[@]}") ;;
     web) wanted=("${web[@]}") ;;
-    package) wanted=("${play[@]}" dpkg-dev file) ;;
-    release) wanted=("${play[@]}" dpkg-dev file "${release[@]}" "${web[@]}") ;;
-    reproduce) wanted=("${play[@]}" dpkg-dev file "${release[@]}" "${web[@]}" git diffoscope-minimal binutils xxd xz-utils
+    package) wanted=("${play[@]}" dpkg-dev debhelper) ;;
+    release) wanted=("${play[@]}" dpkg-dev debhelper file "${release[@]}" "${web[@]}") ;;
+    reproduce) wanted=("${play[@]}" dpkg-dev debhelper file "${release[@]}" "${web[@]}" git diffoscope-minimal binutils xxd xz-utils
                        unzip) ;;
     fresh) wanted=(debootstrap git) ;;
     *) echo "usage: $0 play|test|package|release|reproduce|web|shot|windows|fresh" >&2; exit 2 ;;

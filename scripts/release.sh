@@ -6,7 +6,7 @@
 
 # Makes a release of the commit checked out, on Debian 12, and leaves in dist/
 #   lexivor-<version>.tar.gz                the source of that commit
-#   lexivor_<version>_amd64.deb             the Linux edition, as a Debian package
+#   lexivor_<version>-<revision>_amd64.deb  the Linux edition, as a Debian package
 #   lexivor-<version>-win64.zip             the Windows edition, unpacked anywhere
 #   lexivor-<version>-win64-setup.exe       the Windows edition's installer
 #   lexivor-<version>-web.zip               the web edition, a folder for any static web server
@@ -121,10 +121,10 @@ step() {
     "$@" >"$log" 2>&1 || { tail -n 60 "$log"; echo "release: $what failed (log: $log)" >&2; exit 1; }
 }
 
-step linux-build bash -c "cmake -S '$source' -B '$work/linux' -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' && cmake --build '$work/linux' -j $(nproc)"
-step linux-package cpack --config "$work/linux/CPackConfig.cmake" -B "$work/linux-package"
-cp "$work"/linux-package/lexivor_"$version"_amd64.deb "$dist/"
+# The Linux edition is the package that the Debian source package, the tarball as its .orig, builds.
+step linux-package "$source/scripts/debian-package.sh" "$work/linux" "$dist/$name.tar.gz"
+deb=$(cd "$work/linux" && ls lexivor_*_amd64.deb)
+cp "$work/linux/$deb" "$dist/"
 
 step windows-build bash -c "cmake -S '$source' -B '$work/windows' -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE='$source/cmake/windows/mingw-w64.cmake' -DCMAKE_BUILD_TYPE=Release \
@@ -142,7 +142,7 @@ step web-package "$python" "$source/cmake/make-zip.py" "$work/web-site" "$name-w
 "$python" "$source/scripts/build-record.py" "$version" "$commit" "$SOURCE_DATE_EPOCH" \
     $("$source/scripts/deps.sh" --list release) >"$dist/$name.buildinfo"
 
-(cd "$dist" && sha256sum "$name.tar.gz" "lexivor_${version}_amd64.deb" "$name-win64.zip" "$name-win64-setup.exe" \
+(cd "$dist" && sha256sum "$name.tar.gz" "$deb" "$name-win64.zip" "$name-win64-setup.exe" \
     "$name-web.zip" "$name.buildinfo" >SHA256SUMS)
 [[ -z $sign ]] || "$top/scripts/sign-release.sh" "$dist" "$sign"
 echo "== dist/"
