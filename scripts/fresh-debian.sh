@@ -15,9 +15,15 @@
 # With --verify and a release's dist/, it does none of that: it unpacks the release's source tarball
 # in the root and runs its scripts/release.sh --verify there, which rebuilds every file from the
 # tarball alone with what it installs from Debian, and compares them with the release's.
+# With --debian and a release's dist/, it takes the Debian source package as Debian's machines do
+# (tests/package/debian.sh, the tarball's own): builds it, with its tests, from the release's
+# tarball as its .orig, in a root holding only build-essential and its Build-Depends; then, in a
+# second never-used root, judges it with lintian and runs its autopkgtest against the package
+# installed there. What it built and the logs are left in build/debian-RELEASE/.
 #
 #   scripts/fresh-debian.sh bookworm|trixie|testing [RELEASED.deb]     (as root)
 #   scripts/fresh-debian.sh bookworm --verify DIST
+#   scripts/fresh-debian.sh bookworm|trixie|testing --debian DIST
 #
 # The release's debootstrap tarball and the packages it downloads are kept in LEXIVOR_CACHE
 # (default /var/cache/lexivor) and reused by the next run; everything else it made, mounts and
@@ -29,14 +35,20 @@ cd "$(dirname "$0")/.."
 release=${1:-}
 released=${2:-}
 verify=""
+debian=""
 if [[ $released == --verify ]]; then
     verify=$(realpath "${3:?$0: --verify needs a release\'s dist folder}")
     released=""
     [[ -f $verify/SHA256SUMS ]] || { echo "$0: no SHA256SUMS in $verify" >&2; exit 2; }
+elif [[ $released == --debian ]]; then
+    debian=$(realpath "${3:?$0: --debian needs a release\'s dist folder}")
+    released=""
+    [[ -f $debian/SHA256SUMS ]] || { echo "$0: no SHA256SUMS in $debian" >&2; exit 2; }
 fi
 case "$release" in
     bookworm | trixie | testing) ;;
-    *) echo "usage: $0 bookworm|trixie|testing [RELEASED.deb] | bookworm --verify DIST" >&2; exit 2 ;;
+    *) echo "usage: $0 bookworm|trixie|testing [RELEASED.deb] | bookworm --verify DIST | RELEASE --debian DIST" >&2
+       exit 2 ;;
 esac
 [[ -z $released || -f $released ]] || { echo "$0: no package $released" >&2; exit 2; }
 [[ $(id -u) -eq 0 ]] || { echo "$0: debootstrap and chroot need root" >&2; exit 2; }
@@ -51,45 +63,92 @@ mkdir -p "$cache" "$debs"
 script=/usr/share/debootstrap/scripts/$release
 [[ -e $script ]] || script=/usr/share/debootstrap/scripts/sid
 
-root=$(mktemp -d /var/tmp/lexivor-fresh-debian.XXXXXX)
+roots=()
 cleanup() {
-    local process
-    for process in /proc/[0-9]*; do
-        [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]] && kill -KILL "${process#/proc/}" 2>/dev/null
+    local process root mount
+    for root in "${roots[@]}"; do
+        for process in /proc/[0-9]*; do
+            [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]] && kill -KILL "${process#/proc/}" 2>/dev/null
+        done
+        sleep 1
+        for mount in $(awk -v root="$root" 'index($2, root) == 1 { print $2 }' /proc/self/mounts | sort -r); do
+            umount -l "$mount" || true
+        done
+        rm -rf --one-file-system "$root"
     done
-    sleep 1
-    local mount
-    for mount in $(awk -v root="$root" 'index($2, root) == 1 { print $2 }' /proc/self/mounts | sort -r); do
-        umount -l "$mount" || true
-    done
-    rm -rf --one-file-system "$root"
 }
 trap cleanup EXIT
 
-started=$SECONDS
-if [[ ! -s $tarball ]]; then
-    echo "== debootstrap $release: downloading its packages into $tarball"
-    debootstrap --variant=minbase --make-tarball="$tarball.part" "$release" "$root/make" "$mirror" "$script" \
-        >"$cache/debootstrap-$release.log"
-    mv "$tarball.part" "$tarball"
-    rm -rf "$root/make"
-fi
-echo "== debootstrap $release into $root"
-debootstrap --variant=minbase --unpack-tarball="$tarball" "$release" "$root" "$mirror" "$script" \
-    >"$cache/debootstrap-$release.log" || { tail -n 20 "$cache/debootstrap-$release.log"; exit 1; }
-echo "   $((SECONDS - started)) s"
+# A new root of the release in $root, with its special file systems mounted.
+new_root() {
+    root=$(mktemp -d /var/tmp/lexivor-fresh-debian.XXXXXX)
+    roots+=("$root")
+    started=$SECONDS
+    # Two runs at once download the release's packages once: the second waits for the first.
+    (
+        flock 9
+        if [[ ! -s $tarball ]]; then
+            echo "== debootstrap $release: downloading its packages into $tarball"
+            debootstrap --variant=minbase --make-tarball="$tarball.part" "$release" "$root/make" "$mirror" "$script" \
+                >"$cache/debootstrap-$release.log"
+            mv "$tarball.part" "$tarball"
+            rm -rf "$root/make"
+        fi
+    ) 9>"$tarball.lock"
+    echo "== debootstrap $release into $root"
+    debootstrap --variant=minbase --unpack-tarball="$tarball" "$release" "$root" "$mirror" "$script" \
+        >"$root.debootstrap.log" || { tail -n 20 "$root.debootstrap.log"; exit 1; }
+    rm -f "$root.debootstrap.log"
+    echo "   $((SECONDS - started)) s"
 
-mount -t proc proc "$root/proc"
-mount --bind /sys "$root/sys"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
-mount -t tmpfs tmpfs "$root/dev/shm"
-# Downloads are kept for the next run; what is installed is not.
-mount --bind "$debs" "$root/var/cache/apt/archives"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-if [[ $release == testing ]]; then
-    # The archive's testing Release file may have expired while testing stood still.
-    echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99lexivor-testing"
+    mount -t proc proc "$root/proc"
+    mount --bind /sys "$root/sys"
+    mount --bind /dev "$root/dev"
+    mount --bind /dev/pts "$root/dev/pts"
+    mount -t tmpfs tmpfs "$root/dev/shm"
+    # Downloads are kept for the next run; what is installed is not.
+    mount --bind "$debs" "$root/var/cache/apt/archives"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    if [[ $release == testing ]]; then
+        # The archive's testing Release file may have expired while testing stood still.
+        echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99lexivor-testing"
+    fi
+    mkdir -p "$root/var/cache/apt/archives/partial"
+    chroot "$root" chown _apt /var/cache/apt/archives/partial
+}
+new_root
+
+if [[ -n $debian ]]; then
+    tarball=$(awk '$2 ~ /^lexivor-[0-9.]+\.tar\.gz$/ { print $2 }' "$debian/SHA256SUMS")
+    kept=build/debian-$release
+    rm -rf "$kept"
+    mkdir -p "$kept"
+    # The tarball's own test, run in each root as root, from the tarball unpacked there.
+    debian_step() {
+        mkdir -p "$root/root/src"
+        tar -x -C "$root/root/src" -f "$debian/$tarball"
+        chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+            ${LEXIVOR_JOBS:+LEXIVOR_JOBS=$LEXIVOR_JOBS} /bin/bash -c \
+            "cd /root/src/${tarball%.tar.gz} && tests/package/debian.sh $1" </dev/null
+    }
+    echo "== $release: the source package built from $tarball, with its tests, with build-essential and its Build-Depends only"
+    started=$SECONDS
+    cp "$debian/$tarball" "$root/root/"
+    debian_step "build /root/$tarball /root/out"
+    cp "$root"/root/out/* "$kept/"
+    echo "   $((SECONDS - started)) s, with the installs"
+    cleanup
+    roots=()
+    new_root
+    echo "== $release: lintian, and autopkgtest against the package installed in another never-used root"
+    started=$SECONDS
+    mkdir "$root/root/out"
+    cp "$kept"/* "$root/root/out/"
+    status=0
+    debian_step "judge /root/out" || status=$?
+    cp "$root/root/out/autopkgtest.log" "$kept/" 2>/dev/null || true
+    echo "   $((SECONDS - started)) s, with the installs"
+    exit "$status"
 fi
 
 if [[ -n $verify ]]; then
