@@ -119,22 +119,22 @@ new_root() {
 new_root
 
 if [[ -n $debian ]]; then
-    tarball=$(awk '$2 ~ /^lexivor-[0-9.]+\.tar\.gz$/ { print $2 }' "$debian/SHA256SUMS")
+    source_tarball=$(awk '$2 ~ /^lexivor-[0-9.]+\.tar\.gz$/ { print $2 }' "$debian/SHA256SUMS")
     kept=build/debian-$release
     rm -rf "$kept"
     mkdir -p "$kept"
     # The tarball's own test, run in each root as root, from the tarball unpacked there.
     debian_step() {
         mkdir -p "$root/root/src"
-        tar -x -C "$root/root/src" -f "$debian/$tarball"
+        tar -x -C "$root/root/src" -f "$debian/$source_tarball"
         chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
             ${LEXIVOR_JOBS:+LEXIVOR_JOBS=$LEXIVOR_JOBS} /bin/bash -c \
-            "cd /root/src/${tarball%.tar.gz} && tests/package/debian.sh $1" </dev/null
+            "cd /root/src/${source_tarball%.tar.gz} && tests/package/debian.sh $1" </dev/null
     }
-    echo "== $release: the source package built from $tarball, with its tests, with build-essential and its Build-Depends only"
+    echo "== $release: the source package built from $source_tarball, with its tests, with build-essential and its Build-Depends only"
     started=$SECONDS
-    cp "$debian/$tarball" "$root/root/"
-    debian_step "build /root/$tarball /root/out"
+    cp "$debian/$source_tarball" "$root/root/"
+    debian_step "build /root/$source_tarball /root/out"
     cp "$root"/root/out/* "$kept/"
     echo "   $((SECONDS - started)) s, with the installs"
     cleanup
@@ -155,7 +155,7 @@ if [[ -n $verify ]]; then
     echo "== $release: the release rebuilt from its source tarball alone, and compared"
     started=$SECONDS
     cp -r "$verify" "$root/root/dist"
-    tarball=$(awk '$2 ~ /^lexivor-[0-9.]+\.tar\.gz$/ { print $2 }' "$verify/SHA256SUMS")
+    source_tarball=$(awk '$2 ~ /^lexivor-[0-9.]+\.tar\.gz$/ { print $2 }' "$debian/SHA256SUMS")
     mkdir "$root/root/src"
     tar -x -C "$root/root/src" -f "$verify/$tarball"
     chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 /bin/bash -c \

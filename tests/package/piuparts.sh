@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Lexivor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Debian's piuparts on the package, as root, in never-used roots of RELEASE (default bookworm) that
+# piuparts makes itself: installed, removed and purged; upgraded from PREVIOUS.deb, which a
+# repository of its own offers as the archive would, then removed and purged; and installed,
+# removed, installed again and purged. piuparts fails on anything left behind, a maintainer script
+# that fails, a broken link, or a file changed that the package does not own. The root it starts
+# from is kept in LEXIVOR_CACHE (default /var/cache/lexivor) for the next run; its logs are left
+# beside NEW.deb.
+#   tests/package/piuparts.sh NEW.deb PREVIOUS.deb [RELEASE]
+set -euo pipefail
+new=$(realpath "$1")
+previous=$(realpath "$2")
+release=${3:-bookworm}
+[[ $(id -u) -eq 0 ]] || { echo "$0: piuparts needs root" >&2; exit 2; }
+for tool in piuparts:piuparts dpkg-scanpackages:dpkg-dev; do
+    command -v "${tool%%:*}" >/dev/null || { echo "$0: needs ${tool%%:*} (Debian: ${tool#*:})" >&2; exit 2; }
+done
+cache=${LEXIVOR_CACHE:-/var/cache/lexivor}
+base=$cache/piuparts-$release.tgz
+mkdir -p "$cache"
+work=$(mktemp -d /var/tmp/lexivor-piuparts.XXXXXX)
+trap 'rm -rf --one-file-system "$work"' EXIT
+mkdir "$work/repo"
+cp "$previous" "$work/repo/"
+(cd "$work/repo" && dpkg-scanpackages . >Packages 2>/dev/null)
+
+# The first run makes the root to start from and keeps it; a second run at once waits for it.
+exec 9>"$base.lock"
+flock 9
+started=$SECONDS
+# piuparts, with its log beside NEW.deb, named after what it tried.
+run() {
+    local what=$1 log=${new%.deb}.piuparts-$1.log status=0
+    shift
+    local from=(--save="$base")
+    [[ -s $base ]] && from=(--basetgz="$base")
+    piuparts --distribution="$release" --mirror="http://deb.debian.org/debian main" \
+        --bindmount="$work/repo" --extra-repo="deb [trusted=yes] file://$work/repo ./" \
+        "${from[@]}" --log-file="$log" "$@" "$new" >/dev/null 2>&1 || status=$?
+    flock -u 9
+    if [[ $status -ne 0 ]]; then
+        grep -E '(ERROR|FAIL):' "$log" | head -n 40
+        tail -n 40 "$log"
+        echo "FAIL: piuparts, $what (log: $log)" >&2
+        exit 1
+    fi
+    grep -E 'PASS:' "$log" | sed "s/^[0-9ms.]* INFO: /   piuparts on $release, $what: /"
+}
+run upgrade
+# Without the old version in its repository, piuparts would have skipped the upgrade and passed.
+grep -q "Setting up lexivor ($(dpkg-deb -f "$previous" Version))" "${new%.deb}.piuparts-upgrade.log" ||
+    { echo "FAIL: piuparts did not upgrade from $(basename "$previous")" >&2; exit 1; }
+run reinstall --install-remove-install --no-upgrade-test
+echo "   $((SECONDS - started)) s"
