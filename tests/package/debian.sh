@@ -51,7 +51,7 @@ case ${1:-} in
             "$out"/lexivor_*.dsc "$out"/lexivor_*.deb >"$log" 2>&1 || { cat "$log"; fail "lintian"; }
         echo "   lintian --pedantic -I -E ${suppress[*]}: $(grep -vc 'running with root privileges' "$log") tags"
         work=$(mktemp -d)
-        dpkg-source -x "$out"/lexivor_*.dsc "$work/source" >/dev/null
+        dpkg-source -x "$out"/lexivor_*.dsc "$work/source" >/dev/null 2>&1
         # As root, as Debian's runners run it, so that the test that needs root runs too.
         status=0
         autopkgtest "$out"/lexivor_*_amd64.deb "$work/source" -- null >"$out/autopkgtest.log" 2>&1 || status=$?

@@ -10,11 +10,13 @@
 # removed, installed again and purged. piuparts fails on anything left behind, a maintainer script
 # that fails, a broken link, or a file changed that the package does not own. The root it starts
 # from is kept in LEXIVOR_CACHE (default /var/cache/lexivor) for the next run; its logs are left
-# beside NEW.deb.
-#   tests/package/piuparts.sh NEW.deb PREVIOUS.deb [RELEASE]
+# beside NEW.deb. Without PREVIOUS.deb, the previous release's package is made again from its
+# commit, which tests/package/previous-release names, with that commit's own scripts/release.sh:
+# a release is the same bytes whoever makes it, so that is the package players have.
+#   tests/package/piuparts.sh NEW.deb [PREVIOUS.deb [RELEASE]]
 set -euo pipefail
 new=$(realpath "$1")
-previous=$(realpath "$2")
+previous=${2:+$(realpath "$2")}
 release=${3:-bookworm}
 [[ $(id -u) -eq 0 ]] || { echo "$0: piuparts needs root" >&2; exit 2; }
 for tool in piuparts:piuparts dpkg-scanpackages:dpkg-dev; do
@@ -26,6 +28,17 @@ mkdir -p "$cache"
 work=$(mktemp -d /var/tmp/lexivor-piuparts.XXXXXX)
 trap 'rm -rf --one-file-system "$work"' EXIT
 mkdir "$work/repo"
+if [[ -z $previous ]]; then
+    commit=$(sed -n 's/^commit: //p' "$(dirname "$0")/previous-release")
+    git -C "$(dirname "$0")" cat-file -e "$commit^{commit}" 2>/dev/null ||
+        { echo "$0: the previous release's commit $commit is not in this clone: give PREVIOUS.deb" >&2; exit 2; }
+    mkdir "$work/previous"
+    git -C "$(dirname "$0")" archive "$commit" | tar -x -C "$work/previous"
+    (cd "$work/previous" && scripts/release.sh >release.log 2>&1) ||
+        { tail -n 40 "$work/previous/release.log"; echo "FAIL: the previous release could not be made again" >&2; exit 1; }
+    previous=$(ls "$work"/previous/dist/lexivor_*_amd64.deb)
+    echo "   the previous release's package made again from $commit: $(basename "$previous")"
+fi
 cp "$previous" "$work/repo/"
 (cd "$work/repo" && dpkg-scanpackages . >Packages 2>/dev/null)
 
