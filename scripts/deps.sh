@@ -20,6 +20,8 @@
 #   scripts/deps.sh reproduce  the above, and diffoscope with the tools it reads packages with
 #   scripts/deps.sh shot   all of the above plus ImageMagick, for scripts/screenshot.sh
 #   scripts/deps.sh fresh  debootstrap and git, for scripts/fresh-debian.sh
+#   scripts/deps.sh debian  what Debian's judges of the package need: piuparts, reprotest (with
+#                          libfaketime, disorderfs and diffoscope) and the package's own build
 #   scripts/deps.sh --list JOB   names a job's packages, one a line, and installs nothing
 set -euo pipefail
 list=false
@@ -58,7 +60,8 @@ case "${1:-}" in
     reproduce) wanted=("${play[@]}" dpkg-dev debhelper file "${release[@]}" "${web[@]}" git diffoscope-minimal binutils xxd xz-utils
                        unzip) ;;
     fresh) wanted=(debootstrap git) ;;
-    *) echo "usage: $0 play|test|package|release|reproduce|web|shot|windows|fresh" >&2; exit 2 ;;
+    debian) wanted=("${play[@]}" dpkg-dev debhelper piuparts reprotest faketime disorderfs diffoscope-minimal) ;;
+    *) echo "usage: $0 play|test|package|release|reproduce|web|shot|windows|fresh|debian" >&2; exit 2 ;;
 esac
 
 # Each package once, however many jobs name it.

@@ -10,7 +10,7 @@
 # removed, installed again and purged. piuparts fails on anything left behind, a maintainer script
 # that fails, a broken link, or a file changed that the package does not own. The root it starts
 # from is kept in LEXIVOR_CACHE (default /var/cache/lexivor) for the next run; its logs are left
-# beside NEW.deb. Without PREVIOUS.deb, the previous release's package is made again from its
+# in build/piuparts-RELEASE/. Without PREVIOUS.deb, the previous release's package is made again from its
 # commit, which tests/package/previous-release names, with that commit's own scripts/release.sh:
 # a release is the same bytes whoever makes it, so that is the package players have.
 #   tests/package/piuparts.sh NEW.deb [PREVIOUS.deb [RELEASE]]
@@ -19,21 +19,23 @@ new=$(realpath "$1")
 previous=${2:+$(realpath "$2")}
 release=${3:-bookworm}
 [[ $(id -u) -eq 0 ]] || { echo "$0: piuparts needs root" >&2; exit 2; }
-for tool in piuparts:piuparts dpkg-scanpackages:dpkg-dev; do
-    command -v "${tool%%:*}" >/dev/null || { echo "$0: needs ${tool%%:*} (Debian: ${tool#*:})" >&2; exit 2; }
-done
+"$(dirname "$0")/../../scripts/deps.sh" debian
 cache=${LEXIVOR_CACHE:-/var/cache/lexivor}
+top=$(cd "$(dirname "$0")/../.." && pwd)
+logs=$top/build/piuparts-$release
+rm -rf "$logs"
+mkdir -p "$logs"
 base=$cache/piuparts-$release.tgz
 mkdir -p "$cache"
 work=$(mktemp -d /var/tmp/lexivor-piuparts.XXXXXX)
 trap 'rm -rf --one-file-system "$work"' EXIT
 mkdir "$work/repo"
 if [[ -z $previous ]]; then
-    commit=$(sed -n 's/^commit: //p' "$(dirname "$0")/previous-release")
-    git -C "$(dirname "$0")" cat-file -e "$commit^{commit}" 2>/dev/null ||
+    commit=$(sed -n 's/^commit: //p' "$top/tests/package/previous-release")
+    git -C "$top" cat-file -e "$commit^{commit}" 2>/dev/null ||
         { echo "$0: the previous release's commit $commit is not in this clone: give PREVIOUS.deb" >&2; exit 2; }
     mkdir "$work/previous"
-    git -C "$(dirname "$0")" archive "$commit" | tar -x -C "$work/previous"
+    git -C "$top" archive "$commit" | tar -x -C "$work/previous"
     (cd "$work/previous" && scripts/release.sh >release.log 2>&1) ||
         { tail -n 40 "$work/previous/release.log"; echo "FAIL: the previous release could not be made again" >&2; exit 1; }
     previous=$(ls "$work"/previous/dist/lexivor_*_amd64.deb)
@@ -48,7 +50,7 @@ flock 9
 started=$SECONDS
 # piuparts, with its log beside NEW.deb, named after what it tried.
 run() {
-    local what=$1 log=${new%.deb}.piuparts-$1.log status=0
+    local what=$1 log=$logs/$1.log status=0
     shift
     local from=(--save="$base")
     [[ -s $base ]] && from=(--basetgz="$base")
@@ -66,7 +68,7 @@ run() {
 }
 run upgrade
 # Without the old version in its repository, piuparts would have skipped the upgrade and passed.
-grep -q "Setting up lexivor ($(dpkg-deb -f "$previous" Version))" "${new%.deb}.piuparts-upgrade.log" ||
+grep -q "Setting up lexivor ($(dpkg-deb -f "$previous" Version))" "$logs/upgrade.log" ||
     { echo "FAIL: piuparts did not upgrade from $(basename "$previous")" >&2; exit 1; }
 run reinstall --install-remove-install --no-upgrade-test
 echo "   $((SECONDS - started)) s"
