@@ -27,7 +27,7 @@ done
 cd "$work"
 started=$SECONDS
 status=0
-reprotest --min-cpus="${LEXIVOR_JOBS:-$(nproc)}" --vary=-user_group --store-dir=out \
+reprotest --verbosity 1 --min-cpus="${LEXIVOR_JOBS:-$(nproc)}" --vary=-user_group --store-dir=out \
     --source-pattern "$name $(echo $parts)" \
     "dpkg-source -x $name \"\$(basename \"\$PWD\")\" && cd \"\$(basename \"\$PWD\")\" &&
      DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage --no-sign -b -Pnocheck" '*.*deb' >reprotest.log 2>&1 || status=$?
