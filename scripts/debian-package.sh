@@ -26,9 +26,10 @@ fi
 mkdir -p "$1"
 out=$(realpath "$1")
 tarball=${2:+$(realpath "$2")}
-for tool in dpkg-buildpackage:dpkg-dev dh:debhelper; do
-    command -v "${tool%%:*}" >/dev/null ||
-        { echo "$0: needs ${tool%%:*}, from the Debian package ${tool#*:} (scripts/deps.sh package installs it)" >&2; exit 2; }
+# dpkg-buildpackage asks for build-essential by name, whatever compiler is there.
+for package in dpkg-dev debhelper build-essential; do
+    [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == "install ok installed" ]] ||
+        { echo "$0: needs the Debian package $package (scripts/deps.sh package installs it)" >&2; exit 2; }
 done
 
 version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)

@@ -30,12 +30,13 @@ list=false
 # Names without versions, so that one list holds for Debian 12 and 13. pkg-config finds the Wayland
 # client library, which asks the compositor who draws title bars. GoogleTest's CMake package
 # names gmock's library too, hence libgmock-dev; xauth is for xvfb-run; dpkg-dev, debhelper and
-# file make the package, and lintian judges it; qemu-user runs the loader's tests as
+# build-essential (which dpkg-buildpackage asks for by name) make the package, with file, and
+# lintian judges it; qemu-user runs the loader's tests as
 # older processors; GnuPG signs a release's checksums, and gpgv checks them.
 play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libwayland-dev fonts-liberation fontconfig)
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils dbus dbus-daemon python3 python3-xlib
-      at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev debhelper file lintian
+      at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev debhelper build-essential file lintian
       valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse qemu-user gnupg gpgv)
 # The 64-bit MinGW-w64 alone, in its posix flavour (std::thread); python3-pefile enters the load
 # configuration in the header; wine64 runs its programs.
@@ -55,12 +56,12 @@ case "${1:-}" in
     shot) wanted=("${play[@]}" "${test[@]}" imagemagick) ;;
     windows) wanted=("${windows[@]}") ;;
     web) wanted=("${web[@]}") ;;
-    package) wanted=("${play[@]}" dpkg-dev debhelper) ;;
-    release) wanted=("${play[@]}" dpkg-dev debhelper file "${release[@]}" "${web[@]}") ;;
-    reproduce) wanted=("${play[@]}" dpkg-dev debhelper file "${release[@]}" "${web[@]}" git diffoscope-minimal binutils xxd xz-utils
+    package) wanted=("${play[@]}" dpkg-dev debhelper build-essential) ;;
+    release) wanted=("${play[@]}" dpkg-dev debhelper build-essential file "${release[@]}" "${web[@]}") ;;
+    reproduce) wanted=("${play[@]}" dpkg-dev debhelper build-essential file "${release[@]}" "${web[@]}" git diffoscope-minimal binutils xxd xz-utils
                        unzip) ;;
     fresh) wanted=(debootstrap git) ;;
-    debian) wanted=("${play[@]}" dpkg-dev debhelper piuparts reprotest faketime disorderfs diffoscope-minimal) ;;
+    debian) wanted=("${play[@]}" dpkg-dev debhelper build-essential piuparts reprotest faketime disorderfs diffoscope-minimal) ;;
     *) echo "usage: $0 play|test|package|release|reproduce|web|shot|windows|fresh|debian" >&2; exit 2 ;;
 esac
 
