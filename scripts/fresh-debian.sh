@@ -109,6 +109,9 @@ new_root() {
     # Downloads are kept for the next run; what is installed is not.
     mount --bind "$debs" "$root/var/cache/apt/archives"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
+    # With the security updates, as any installed Debian has them: what a build compiles against
+    # (the C library's headers) comes from there as soon as Debian mends it.
+    echo "deb http://deb.debian.org/debian-security $release-security main" >>"$root/etc/apt/sources.list"
     if [[ $release == testing ]]; then
         # The archive's testing Release file may have expired while testing stood still.
         echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99lexivor-testing"
@@ -155,7 +158,7 @@ if [[ -n $verify ]]; then
     echo "== $release: the release rebuilt from its source tarball alone, and compared"
     started=$SECONDS
     cp -r "$verify" "$root/root/dist"
-    source_tarball=$(awk '$2 ~ /^lexivor-[0-9.]+\.tar\.gz$/ { print $2 }' "$debian/SHA256SUMS")
+    tarball=$(awk '$2 ~ /^lexivor-[0-9.]+\.tar\.gz$/ { print $2 }' "$verify/SHA256SUMS")
     mkdir "$root/root/src"
     tar -x -C "$root/root/src" -f "$verify/$tarball"
     chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 /bin/bash -c \

@@ -34,7 +34,9 @@ class Orca:
              "--replace", "-u", os.path.join(folder, "prefs"), f"--debug-file={self.log}"],
             env=x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.read = 0
-        self.hear("Screen reader on.")
+        # Its first start on a system where it was just installed, as autopkgtest's is, also
+        # compiles its Python and fills GTK's caches: on a busy machine that took more than 20 s.
+        self.hear("Screen reader on.", seconds=90)
 
     def spoken(self):
         if not os.path.exists(self.log):
