@@ -25,12 +25,20 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 
 
+# Orca looks for every Orca of the same user on the machine, and --replace kills them: another
+# test's, or a blind user's own. In a PID namespace of its own (as root, or as root of a user
+# namespace of its own) it sees none but itself; when unshare ends, everything in there ends too.
+OWN_PIDS = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+if os.geteuid() != 0:
+    OWN_PIDS[1:1] = ["--user", "--map-root-user"]
+
+
 class Orca:
     def __init__(self, x, folder):
         self.log = os.path.join(folder, "orca.log")
         os.makedirs(os.path.join(folder, "prefs"))
         self.process = subprocess.Popen(
-            ["/usr/bin/python3", "-c", LINE_BUFFERED_ORCA, self.log,
+            OWN_PIDS + ["/usr/bin/python3", "-c", LINE_BUFFERED_ORCA, self.log,
              "--replace", "-u", os.path.join(folder, "prefs"), f"--debug-file={self.log}"],
             env=x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.read = 0
