@@ -101,6 +101,9 @@ new_root() {
     rm -f "$root.debootstrap.log"
     echo "   $((SECONDS - started)) s"
 
+    # The root a mount of its own, as in a container: unshare, which gives a test's screen reader a
+    # PID namespace of its own, makes / private first, and a / that is no mount point refuses that.
+    mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount --bind /sys "$root/sys"
     mount --bind /dev "$root/dev"
