@@ -16,13 +16,16 @@
 #   scripts/deps.sh windows  the Windows edition: MinGW-w64, GoogleTest's sources, NSIS, and wine
 #                          with an X server to test it in
 #   scripts/deps.sh web    the web edition: emscripten, and the word's face in the SIL's licence
-#   scripts/deps.sh package  what making the Debian package needs besides the build (cpack)
+#   scripts/deps.sh package  what making the Debian package needs besides the build
+#                          (scripts/debian-package.sh)
 #   scripts/deps.sh release  what scripts/release.sh builds both editions and their packages with
 #   scripts/deps.sh reproduce  the above, and diffoscope with the tools it reads packages with
 #   scripts/deps.sh shot   all of the above plus ImageMagick, for scripts/screenshot.sh
 #   scripts/deps.sh fresh  debootstrap and git, for scripts/fresh-debian.sh
 #   scripts/deps.sh cross TRIPLET...  the cross compilers for those GNU triplets, GoogleTest's
 #                          sources and qemu-user, for scripts/cross.sh
+#   scripts/deps.sh debian  what Debian's judges of the package need: piuparts, reprotest (with
+#                          libfaketime, disorderfs and diffoscope) and the package's own build
 #   scripts/deps.sh --list JOB   names a job's packages, one a line, and installs nothing
 set -euo pipefail
 list=false
@@ -30,8 +33,9 @@ list=false
 
 # Names without versions, so that one list holds for Debian 12 and 13. pkg-config finds the Wayland
 # client library, which asks the compositor who draws title bars. GoogleTest's CMake package
-# names gmock's library too, hence libgmock-dev; xauth is for xvfb-run; dpkg-dev and file make
-# the package's dependencies, and lintian judges the package; setxkbmap (x11-xkb-utils) sets the
+# names gmock's library too, hence libgmock-dev; xauth is for xvfb-run; dpkg-dev, debhelper and
+# build-essential (which dpkg-buildpackage asks for by name) make the package, with file, and
+# lintian judges it; setxkbmap (x11-xkb-utils) sets the
 # keyboard layouts the key tests play on; qemu-user runs the loader's tests as older processors,
 # and other architectures' builds, whose tests the test command runs for a 32-bit one (armhf) and a
 # big-endian one (s390x) with Debian's cross compilers; GnuPG signs a release's checksums, and gpgv
@@ -39,7 +43,7 @@ list=false
 play=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libwayland-dev fonts-liberation fontconfig)
 test=(git clang-format libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth xdotool x11-utils x11-xkb-utils dbus dbus-daemon python3 python3-xlib
-      at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file lintian
+      at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev debhelper build-essential file lintian
       valgrind clang libclang-rt-dev weston xwayland qt6-wayland python3-pil orca reuse qemu-user gnupg gpgv
       googletest g++-arm-linux-gnueabihf g++-s390x-linux-gnu)
 # Adwaita, light and dark, the style Qt programs take on GNOME, where the release has it: the focus
@@ -69,14 +73,15 @@ case "${1:-}" in
     shot) wanted=("${play[@]}" "${test[@]}" imagemagick) ;;
     windows) wanted=("${windows[@]}") ;;
     web) wanted=("${web[@]}") ;;
-    package) wanted=("${play[@]}" dpkg-dev file) ;;
-    release) wanted=("${play[@]}" dpkg-dev file "${release[@]}" "${web[@]}") ;;
-    reproduce) wanted=("${play[@]}" dpkg-dev file "${release[@]}" "${web[@]}" git diffoscope-minimal binutils xxd xz-utils
-                       unzip gpgv strace) ;;
+    package) wanted=("${play[@]}" dpkg-dev debhelper build-essential) ;;
+    release) wanted=("${play[@]}" dpkg-dev debhelper build-essential file "${release[@]}" "${web[@]}") ;;
+    reproduce) wanted=("${play[@]}" dpkg-dev debhelper build-essential file "${release[@]}" "${web[@]}" git
+                       diffoscope-minimal binutils xxd xz-utils unzip gpgv strace) ;;
     fresh) wanted=(debootstrap git) ;;
     cross) wanted=(cmake ninja-build googletest qemu-user)
            for triplet in "${@:2}"; do wanted+=("g++-$triplet"); done ;;
-    *) echo "usage: $0 play|test|package|release|reproduce|web|shot|windows|fresh|cross TRIPLET..." >&2; exit 2 ;;
+    debian) wanted=("${play[@]}" dpkg-dev debhelper build-essential piuparts reprotest faketime disorderfs diffoscope-minimal) ;;
+    *) echo "usage: $0 play|test|package|release|reproduce|web|shot|windows|fresh|cross TRIPLET...|debian" >&2; exit 2 ;;
 esac
 
 # Each package once, however many jobs name it.

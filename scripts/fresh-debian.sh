@@ -13,14 +13,21 @@
 # Debian package's upgrade with it). Given a package made by
 # scripts/release.sh, it then installs that one with apt and starts the game from it.
 # With --rebuild, it does none of that: it installs in the root, as root, the packages
-# `scripts/deps.sh --list release` names (this script's, never the release's), and then, as an unprivileged user with no network, unpacks the release's
-# source tarball and runs its scripts/release.sh there (given the release's Windows signatures, it
-# attaches them as the release did); it copies the dist/ that gives into OUT. The tarball's scripts
-# never run as root, nor anywhere but in that root. scripts/verify-release.sh calls it so, once the
-# release's signature has held.
+# `scripts/deps.sh --list release` names (this script's, never the release's), and then, as an
+# unprivileged user with no network, unpacks the release's source tarball and runs its
+# scripts/release.sh there (given the release's Windows signatures, it attaches them as the
+# release did); it copies the dist/ that gives into OUT. The tarball's scripts never run as root,
+# nor anywhere but in that root. scripts/verify-release.sh calls it so, once the release's
+# signature has held.
+# With --debian and a release's dist/, it takes the Debian source package as Debian's machines do
+# (tests/package/debian.sh, the tarball's own): builds it, with its tests, from the release's
+# tarball as its .orig, in a root holding only build-essential and its Build-Depends; then, in a
+# second never-used root, judges it with lintian and runs its autopkgtest against the package
+# installed there. What it built and the logs are left in build/debian-RELEASE/.
 #
 #   scripts/fresh-debian.sh bookworm|trixie|testing [RELEASED.deb]     (as root)
 #   scripts/fresh-debian.sh bookworm --rebuild TARBALL OUT [--windows-signatures TAR]
+#   scripts/fresh-debian.sh bookworm|trixie|testing --debian DIST
 #
 # The release's debootstrap tarball and the packages it downloads are kept in LEXIVOR_CACHE
 # (default /var/cache/lexivor) and reused by the next run; everything else it made, mounts and
@@ -29,15 +36,21 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage="usage: $0 bookworm|trixie|testing [RELEASED.deb] | bookworm --rebuild TARBALL OUT [--windows-signatures TAR]"
+usage="usage: $0 bookworm|trixie|testing [RELEASED.deb] | RELEASE --debian DIST
+       $0 bookworm --rebuild TARBALL OUT [--windows-signatures TAR]"
 release=${1:-}
 released=${2:-}
 rebuild=""
+debian=""
 if [[ $released == --rebuild ]]; then
     [[ $# -eq 4 || ($# -eq 6 && $5 == --windows-signatures) ]] || { echo "$usage" >&2; exit 2; }
     rebuild=$(realpath "$3") out=$(realpath "$4") signatures=${6:+$(realpath "$6")}
     released=""
     [[ -f $rebuild && ! -e $out ]] || { echo "$0: no tarball $rebuild, or $out is there already" >&2; exit 2; }
+elif [[ $released == --debian ]]; then
+    debian=$(realpath "${3:?$0: --debian needs a release\'s dist folder}")
+    released=""
+    [[ -f $debian/SHA256SUMS ]] || { echo "$0: no SHA256SUMS in $debian" >&2; exit 2; }
 fi
 case "$release" in
     bookworm | trixie | testing) ;;
@@ -56,48 +69,101 @@ mkdir -p "$cache" "$debs"
 script=/usr/share/debootstrap/scripts/$release
 [[ -e $script ]] || script=/usr/share/debootstrap/scripts/sid
 
-root=$(mktemp -d /var/tmp/lexivor-fresh-debian.XXXXXX)
+roots=()
 cleanup() {
-    local process
-    for process in /proc/[0-9]*; do
-        [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]] && kill -KILL "${process#/proc/}" 2>/dev/null
+    local process root mount
+    for root in "${roots[@]}"; do
+        for process in /proc/[0-9]*; do
+            [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]] && kill -KILL "${process#/proc/}" 2>/dev/null
+        done
+        sleep 1
+        for mount in $(awk -v root="$root" 'index($2, root) == 1 { print $2 }' /proc/self/mounts | sort -r); do
+            umount -l "$mount" || true
+        done
+        rm -rf --one-file-system "$root"
     done
-    sleep 1
-    local mount
-    for mount in $(awk -v root="$root" 'index($2, root) == 1 { print $2 }' /proc/self/mounts | sort -r); do
-        umount -l "$mount" || true
-    done
-    rm -rf --one-file-system "$root"
 }
 trap cleanup EXIT
 
-started=$SECONDS
-if [[ ! -s $tarball ]]; then
-    echo "== debootstrap $release: downloading its packages into $tarball"
-    debootstrap --variant=minbase --make-tarball="$tarball.part" "$release" "$root/make" "$mirror" "$script" \
-        >"$cache/debootstrap-$release.log"
-    mv "$tarball.part" "$tarball"
-    rm -rf "$root/make"
-fi
-echo "== debootstrap $release into $root"
-debootstrap --variant=minbase --unpack-tarball="$tarball" "$release" "$root" "$mirror" "$script" \
-    >"$cache/debootstrap-$release.log" || { tail -n 20 "$cache/debootstrap-$release.log"; exit 1; }
-echo "   $((SECONDS - started)) s"
+# A new root of the release in $root, with its special file systems mounted.
+new_root() {
+    root=$(mktemp -d /var/tmp/lexivor-fresh-debian.XXXXXX)
+    roots+=("$root")
+    started=$SECONDS
+    # Two runs at once download the release's packages once: the second waits for the first.
+    (
+        flock 9
+        if [[ ! -s $tarball ]]; then
+            echo "== debootstrap $release: downloading its packages into $tarball"
+            debootstrap --variant=minbase --make-tarball="$tarball.part" "$release" "$root/make" "$mirror" "$script" \
+                >"$cache/debootstrap-$release.log"
+            mv "$tarball.part" "$tarball"
+            rm -rf "$root/make"
+        fi
+    ) 9>"$tarball.lock"
+    echo "== debootstrap $release into $root"
+    debootstrap --variant=minbase --unpack-tarball="$tarball" "$release" "$root" "$mirror" "$script" \
+        >"$root.debootstrap.log" || { tail -n 20 "$root.debootstrap.log"; exit 1; }
+    rm -f "$root.debootstrap.log"
+    echo "   $((SECONDS - started)) s"
 
-mount -t proc proc "$root/proc"
-mount --bind /sys "$root/sys"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
-mount -t tmpfs tmpfs "$root/dev/shm"
-# Downloads are kept for the next run; what is installed is not. Two roots share them, so each
-# waits for the other's apt to be done with them (flock on the cache's own lock file).
-mount --bind "$debs" "$root/var/cache/apt/archives"
+    # The root a mount of its own, as in a container: unshare, which gives a test's screen reader a
+    # PID namespace of its own, makes / private first, and a / that is no mount point refuses that.
+    mount --bind "$root" "$root"
+    mount -t proc proc "$root/proc"
+    mount --bind /sys "$root/sys"
+    mount --bind /dev "$root/dev"
+    mount --bind /dev/pts "$root/dev/pts"
+    mount -t tmpfs tmpfs "$root/dev/shm"
+    # Downloads are kept for the next run; what is installed is not.
+    mount --bind "$debs" "$root/var/cache/apt/archives"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    # With the security updates, as any installed Debian has them: what a build compiles against
+    # (the C library's headers) comes from there as soon as Debian mends it.
+    echo "deb http://deb.debian.org/debian-security $release-security main" >>"$root/etc/apt/sources.list"
+    if [[ $release == testing ]]; then
+        # The archive's testing Release file may have expired while testing stood still.
+        echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99lexivor-testing"
+    fi
+    mkdir -p "$root/var/cache/apt/archives/partial"
+    chroot "$root" chown _apt /var/cache/apt/archives/partial
+}
+new_root
+# Roots of one release share its downloads: each waits for the other's apt to be done with them.
 exec {cache_lock}>"$cache/debs-$release.lock"
 with_cache() { flock "$cache_lock" && "$@"; local status=$?; flock -u "$cache_lock"; return "$status"; }
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-if [[ $release == testing ]]; then
-    # The archive's testing Release file may have expired while testing stood still.
-    echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99lexivor-testing"
+
+if [[ -n $debian ]]; then
+    source_tarball=$(awk '$2 ~ /^lexivor-[0-9.]+\.tar\.gz$/ { print $2 }' "$debian/SHA256SUMS")
+    kept=build/debian-$release
+    rm -rf "$kept"
+    mkdir -p "$kept"
+    # The tarball's own test, run in each root as root, from the tarball unpacked there.
+    debian_step() {
+        mkdir -p "$root/root/src"
+        tar -x -C "$root/root/src" -f "$debian/$source_tarball"
+        chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+            ${LEXIVOR_JOBS:+LEXIVOR_JOBS=$LEXIVOR_JOBS} /bin/bash -c \
+            "cd /root/src/${source_tarball%.tar.gz} && tests/package/debian.sh $1" </dev/null
+    }
+    echo "== $release: the source package built from $source_tarball, with its tests, with build-essential and its Build-Depends only"
+    started=$SECONDS
+    cp "$debian/$source_tarball" "$root/root/"
+    debian_step "build /root/$source_tarball /root/out"
+    cp "$root"/root/out/* "$kept/"
+    echo "   $((SECONDS - started)) s, with the installs"
+    cleanup
+    roots=()
+    new_root
+    echo "== $release: lintian, and autopkgtest against the package installed in another never-used root"
+    started=$SECONDS
+    mkdir "$root/root/out"
+    cp "$kept"/* "$root/root/out/"
+    status=0
+    debian_step "judge /root/out" || status=$?
+    cp "$root/root/out/autopkgtest.log" "$kept/" 2>/dev/null || true
+    echo "   $((SECONDS - started)) s, with the installs"
+    exit "$status"
 fi
 
 if [[ -n $rebuild ]]; then
@@ -106,8 +172,7 @@ if [[ -n $rebuild ]]; then
     mapfile -t packages < <(scripts/deps.sh --list release)
     with_cache chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
         DEBIAN_FRONTEND=noninteractive /bin/bash -c \
-        'mkdir -p /var/cache/apt/archives/partial && chown _apt /var/cache/apt/archives/partial &&
-         apt-get update -qq && apt-get install -y -qq --no-install-recommends "$@" &&
+        'apt-get update -qq && apt-get install -y -qq --no-install-recommends "$@" &&
          useradd --create-home --user-group builder' installs "${packages[@]}" </dev/null \
         >"$cache/rebuild-$release.log" 2>&1 || { tail -n 40 "$cache/rebuild-$release.log"; exit 1; }
     echo "   ${#packages[@]} packages installed in $((SECONDS - started)) s"

@@ -7,7 +7,7 @@
 # Makes a release of the commit checked out, on Debian 12, and leaves in dist/ the files
 # scripts/release-files.sh names:
 #   lexivor-<version>.tar.gz                the source of that commit
-#   lexivor_<version>_amd64.deb             the Linux edition, as a Debian package
+#   lexivor_<version>-<revision>_amd64.deb  the Linux edition, as a Debian package
 #   lexivor-<version>-win64.zip             the Windows edition, unpacked anywhere
 #   lexivor-<version>-win64-setup.exe       the Windows edition's installer
 #   lexivor-<version>-win32.zip             the 32-bit Windows edition, for 32-bit and ARM Windows
@@ -185,10 +185,12 @@ step() {
     "$@" >"$log" 2>&1 || { tail -n 60 "$log"; echo "release: $what failed (log: $log)" >&2; exit 1; }
 }
 
-step linux-build bash -c "cmake -S '$source' -B '$work/linux' -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' && cmake --build '$work/linux' -j $(nproc)"
-step linux-package cpack --config "$work/linux/CPackConfig.cmake" -B "$work/linux-package"
-cp "$work"/linux-package/lexivor_"$version"_amd64.deb "$dist/"
+# The Linux edition is the package that the Debian source package, the tarball as its .orig, builds.
+step linux-package "$source/scripts/debian-package.sh" "$work/linux" "$dist/$name.tar.gz"
+deb=$(cd "$work/linux" && ls lexivor_*_amd64.deb)
+cp "$work/linux/$deb" "$dist/"
+revision=${deb#lexivor_"$version"-}
+revision=${revision%_amd64.deb}
 
 # Signing, or attaching a release's signatures, happens inside the Windows packaging.
 authenticode=""
@@ -231,7 +233,7 @@ step web-package "$python" -I "$source/cmake/make-zip.py" "$work/web-site" "$nam
 "$python" -I "$source/scripts/build-record.py" --tainted "$LEXIVOR_RELEASE_TAINTED" "$version" "$commit" \
     "$SOURCE_DATE_EPOCH" >"$dist/$name.buildinfo"
 
-mapfile -t files < <("$source/scripts/release-files.sh" "$version" "${windows_options[@]}")
+mapfile -t files < <("$source/scripts/release-files.sh" "$version" --revision "$revision" "${windows_options[@]}")
 (cd "$dist" && sha256sum -- "${files[@]}" >SHA256SUMS)
 [[ -z $sign ]] || GNUPGHOME=$LEXIVOR_GNUPGHOME "$source/scripts/sign-release.sh" "$dist" "$sign"
 echo "== dist/"

@@ -22,7 +22,10 @@ name=${name%.tar.gz}
 version=${name#lexivor-}
 detach() { gpg --batch --yes --quiet --local-user "$key" --armor --detach-sign --output "$1.asc" "$1"; }
 detach "$dist/$name.tar.gz"
-options=(--signed)
+debs=("$dist"/lexivor_"$version"-*_amd64.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "$0: not one Debian package of $version in $dist" >&2; exit 2; }
+revision=${debs[0]##*/lexivor_"$version"-}
+options=(--signed --revision "${revision%_amd64.deb}")
 [[ ! -f $dist/$name-windows-signatures.tar ]] || options+=(--signed-windows)
 mapfile -t files < <("$here/release-files.sh" "$version" "${options[@]}")
 (cd "$dist" && sha256sum -- "${files[@]}" >SHA256SUMS)

@@ -93,9 +93,15 @@ while IFS= read -r line; do
     [[ $file =~ ^lexivor-([0-9]+(\.[0-9]+)*)\.tar\.gz$ ]] && tarball=$file version=${BASH_REMATCH[1]}
 done <"$work/dist/SHA256SUMS"
 [[ -n $tarball ]] || fail "SHA256SUMS names no source tarball"
+# The Debian package's revision, which only its name tells.
+revision=""
+for file in "${!named[@]}"; do
+    [[ $file =~ ^lexivor_${version//./\\.}-([0-9A-Za-z.+~]+)_amd64\.deb$ ]] && revision=${BASH_REMATCH[1]}
+done
+[[ -n $revision ]] || fail "SHA256SUMS names no Debian package of lexivor $version"
 name=${tarball%.tar.gz}
 record=$name.buildinfo
-options=()
+options=(--revision "$revision")
 # Without a key, a signed release is still checked for its files, the signatures among them.
 [[ -z $key && ! -f $dist/SHA256SUMS.asc ]] || options+=(--signed)
 [[ -z ${named[$name-windows-signatures.tar]:-} ]] || options+=(--signed-windows)

@@ -57,7 +57,9 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 
 
 class Orca:
-    def __init__(self, x, folder, seconds=20):
+    # Its first start on a system where it was just installed, as autopkgtest's is, also compiles
+    # its Python and fills GTK's caches: on a busy machine that took more than 20 s.
+    def __init__(self, x, folder, seconds=90):
         """Starts Orca and waits for it to say it is on; if it does not, ends it and all it started."""
         self.log = os.path.join(folder, "orca.log")
         self.errors = os.path.join(folder, "orca.err")

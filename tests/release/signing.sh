@@ -31,7 +31,7 @@ stranger=$(key "Somebody else")
 mkdir "$work/dist"
 while read -r file; do
     printf '%s\n' "$file" >"$work/dist/$file"
-done < <("$top/scripts/release-files.sh" 0)
+done < <("$top/scripts/release-files.sh" 0 --revision 1)
 "$top/scripts/sign-release.sh" "$work/dist" "$signer" >/dev/null
 grep -q ' lexivor-0.tar.gz.asc$' "$work/dist/SHA256SUMS" || { echo "FAIL: SHA256SUMS does not name the tarball's signature"; exit 1; }
 # The key as it is published, armoured, made binary for gpgv as README says.

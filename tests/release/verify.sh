@@ -41,7 +41,7 @@ detach() { gpg --batch --yes --quiet --local-user "${2:-$signer}" --armor --deta
 # SHA256SUMS again, of what the dist/ now holds of a release's files, and signed.
 resum() {
     local dist=$1
-    mapfile -t files < <("$top/scripts/release-files.sh" "$version" --signed)
+    mapfile -t files < <("$top/scripts/release-files.sh" "$version" --revision 1 --signed)
     (cd "$dist" && for file in "${files[@]}"; do [[ ! -f $file ]] || sha256sum -- "$file"; done >SHA256SUMS)
     detach "$dist/SHA256SUMS"
 }
@@ -59,7 +59,7 @@ make_dist() {
     printf 'Format: lexivor-buildinfo 1\nCommit: %s\n' "${3:-$commit}" >"$dist/$name.buildinfo"
     while read -r file; do
         [[ -f $dist/$file ]] || echo "$file" >"$dist/$file"
-    done < <("$top/scripts/release-files.sh" "$version" --signed)
+    done < <("$top/scripts/release-files.sh" "$version" --revision 1 --signed)
     resum "$dist"
     echo "$dist"
 }
@@ -100,16 +100,16 @@ verifies "a build record rewritten, its sum too, not signed again" 1 "not a good
     "$work/key.asc" "$dist"
 
 dist=$(make_dist missing)
-sed -i "/ lexivor_${version}_amd64.deb\$/d" "$dist/SHA256SUMS"
+sed -i "/ lexivor_${version}-1_amd64.deb\$/d" "$dist/SHA256SUMS"
 detach "$dist/SHA256SUMS"
-verifies "SHA256SUMS without the package's line" 1 "does not name lexivor_${version}_amd64.deb" "$work/key.asc" "$dist"
+verifies "SHA256SUMS without the package's line" 1 "names no Debian package of lexivor $version" "$work/key.asc" "$dist"
 
 dist=$(make_dist extra)
 echo planted >"$dist/version.dll"
 verifies "a file SHA256SUMS does not name" 1 "holds version.dll, which SHA256SUMS does not name" "$work/key.asc" "$dist"
 
 dist=$(make_dist changed)
-echo "another package" >"$dist/lexivor_${version}_amd64.deb"
+echo "another package" >"$dist/lexivor_${version}-1_amd64.deb"
 verifies "a file changed after its sum was taken" 1 "not those SHA256SUMS names" "$work/key.asc" "$dist"
 
 verifies "a record that names another commit" 1 "the tarball names commit $commit" "$work/key.asc" \
@@ -132,7 +132,7 @@ verifies "a tarball signed by another key" 1 "$name.tar.gz.asc is not a good sig
 # different build record (what a build on another machine gives) passes.
 compares() {
     local what=$1 status=$2 expected=$3 output got=0
-    mapfile -t files < <("$top/scripts/release-files.sh" "$version" --signed)
+    mapfile -t files < <("$top/scripts/release-files.sh" "$version" --revision 1 --signed)
     output=$("$top/scripts/compare-release.sh" "$good" "$work/rebuilt" "$name.buildinfo" "${files[@]}" 2>&1) || got=$?
     if [[ $got -ne $status ]] || ! grep -q -- "$expected" <<<"$output"; then
         echo "$output" | tail -n 8
