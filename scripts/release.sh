@@ -204,18 +204,16 @@ elif [[ -n $signatures ]]; then
     authenticode="$source/scripts/authenticode.sh;attach;$work/signatures"
     windows_options+=(--signed-windows)
 fi
-step windows-build bash -c "cmake -S '$source' -B '$work/windows' -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE='$source/cmake/windows/mingw-w64.cmake' -DCMAKE_BUILD_TYPE=Release \
-    -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python '-DLEXIVOR_AUTHENTICODE=$authenticode' \
-    && cmake --build '$work/windows' -j $(nproc)"
-step windows-package bash -c "cd '$work/windows' && cpack"
-cp "$work/windows/$name-win64.zip" "$work/windows/$name-win64-setup.exe" "$dist/"
-step windows32-build bash -c "cmake -S '$source' -B '$work/windows32' -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE='$source/cmake/windows/mingw-w64-i686.cmake' -DCMAKE_BUILD_TYPE=Release \
-    -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python '-DLEXIVOR_AUTHENTICODE=$authenticode' \
-    && cmake --build '$work/windows32' -j $(nproc)"
-step windows32-package bash -c "cd '$work/windows32' && cpack"
-cp "$work/windows32/$name-win32.zip" "$work/windows32/$name-win32-setup.exe" "$dist/"
+# Both Windows editions alike: the folder each is built in, its toolchain file, its name.
+for edition in windows:mingw-w64:win64 windows32:mingw-w64-i686:win32; do
+    IFS=: read -r folder toolchain bits <<<"$edition"
+    step "$folder-build" bash -c "cmake -S '$source' -B '$work/$folder' -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE='$source/cmake/windows/$toolchain.cmake' -DCMAKE_BUILD_TYPE=Release \
+        -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python '-DLEXIVOR_AUTHENTICODE=$authenticode' \
+        && cmake --build '$work/$folder' -j $(nproc)"
+    step "$folder-package" bash -c "cd '$work/$folder' && cpack"
+    cp "$work/$folder/$name-$bits.zip" "$work/$folder/$name-$bits-setup.exe" "$dist/"
+done
 if [[ -n $cert ]]; then
     (cd "$work/signatures" && tar -c --sort=name --format=gnu --owner=0 --group=0 --numeric-owner --mode=0644 \
         --mtime="@$SOURCE_DATE_EPOCH" -- *.p7) >"$dist/$name-windows-signatures.tar"

@@ -12,19 +12,8 @@
 #   tests/release/signing.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-export GNUPGHOME=$work/gnupg
-finish() {
-    gpgconf --kill all 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
-mkdir -m 700 "$GNUPGHOME"
-
-key() {
-    gpg --batch --quiet --passphrase '' --quick-gen-key "$1 <release@lexivor.invalid>" ed25519 sign never 2>/dev/null
-    gpg --batch --quiet --with-colons --list-keys "$1" | awk -F: '$1 == "fpr" { print $10; exit }'
-}
+# shellcheck source=tests/release/throwaway-keys.sh
+source "$top/tests/release/throwaway-keys.sh"
 signer=$(key "Lexivor test release key")
 stranger=$(key "Somebody else")
 

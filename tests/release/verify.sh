@@ -16,22 +16,11 @@
 #   tests/release/verify.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-export GNUPGHOME=$work/gnupg
-finish() {
-    gpgconf --kill all 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
-mkdir -m 700 "$GNUPGHOME"
+# shellcheck source=tests/release/throwaway-keys.sh
+source "$top/tests/release/throwaway-keys.sh"
 commit=$(git -C "$top" rev-parse HEAD)
 version=0.0.0.0
 name=lexivor-$version
-
-key() {
-    gpg --batch --quiet --passphrase '' --quick-gen-key "$1 <release@lexivor.invalid>" ed25519 sign never 2>/dev/null
-    gpg --batch --quiet --with-colons --list-keys "$1" | awk -F: '$1 == "fpr" { print $10; exit }'
-}
 signer=$(key "Lexivor test release key")
 stranger=$(key "Somebody else")
 gpg --batch --quiet --armor --export "$signer" >"$work/key.asc"
