@@ -65,7 +65,7 @@ changelog() {
 changelog alpha "Mon, 02 Dec 2024 23:30:00 -0500"
 changelog beta "Tue, 03 Dec 2024 06:00:00 +0100"
 changelog gamma "Sun, 01 Dec 2024 12:00:00 +0000"
-newest=$(/usr/bin/python3 -I -c '
+newest=$(/usr/bin/python3 -I -B -c '
 import importlib.util, sys
 spec = importlib.util.spec_from_file_location("record", sys.argv[1])
 record = importlib.util.module_from_spec(spec)
