@@ -12,7 +12,8 @@
 #
 #   scripts/debian-package.sh [--check] OUT [TARBALL]
 #
-# Without TARBALL the .orig is made from this tree, as it is (build/, dist/ and .git left out).
+# Without TARBALL the .orig is made from this tree, as it is (build/, dist/, .git and what else
+# .gitignore names left out).
 # Without --check no test runs (the release's way: scripts/test.sh runs them); with it, the
 # build's own tests run as Debian's build daemons run them (dh_auto_test).
 set -euo pipefail
@@ -40,8 +41,11 @@ orig=$work/lexivor_$upstream.orig.tar.gz
 if [[ -n $tarball ]]; then
     cp "$tarball" "$orig"
 else
+    # What .gitignore leaves out stays out: Python's bytecode, which the tests leave beside
+    # their scripts as they run, above all.
     tar -c -C "$top" --exclude=./build --exclude='./build-*' --exclude=./dist --exclude=./.git \
-        --exclude='./obj-*' --transform="s,^\.,lexivor-$upstream," . | gzip -n >"$orig"
+        --exclude='./obj-*' --exclude=./.cache --exclude=__pycache__ --transform="s,^\.,lexivor-$upstream," . |
+        gzip -n >"$orig"
 fi
 tar -x -C "$work" -f "$orig"
 [[ -f $work/lexivor-$upstream/debian/changelog ]] ||
