@@ -35,7 +35,8 @@ done
 # Debian 13's, which the package follows.
 suppress=()
 grep -q '^12\.' /etc/debian_version && suppress=(--suppress-tags newer-standards-version)
-lintian --pedantic -I -E --fail-on error,warning,info,pedantic,experimental "${suppress[@]}" \
+# Lintian leaves its index files in the temporary folder: this test's own.
+TMPDIR=$work lintian --pedantic -I -E --fail-on error,warning,info,pedantic,experimental "${suppress[@]}" \
     "$work"/package/lexivor_*.dsc "$deb" >"$work/lintian" 2>&1 || { cat "$work/lintian"; fail "lintian"; }
 
 contents=$(dpkg-deb -c "$deb")
