@@ -28,9 +28,6 @@ mkdir -p "$root"
 exec 9>"$WINEPREFIX.lock"
 flock 9
 
-# Wine keeps its server's socket in the temporary folder: one of this run's own, gone with it.
-scratch=$(mktemp -d)
-export TMPDIR=$scratch
 # Xvfb picks a free display and writes its number; -noreset keeps it up between wine's clients.
 xlog=$(mktemp)
 exec 8< <(Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp -noreset 2>"$xlog")
@@ -41,7 +38,7 @@ finish() {
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
-    rm -rf "$xlog" "$scratch"
+    rm -f "$xlog"
 }
 trap finish EXIT
 
