@@ -6,9 +6,9 @@
 bus and the program it reads: it writes every phrase it would speak to its debug log, which a test
 reads as a blind player hears it.
 
-Orca, as it starts, looks for every process of its user named orca on the machine (pgrep -u UID -x
-orca): with --replace it kills each one, without it refuses to start. Those are another test's
-Orca, or the screen reader of the developer running the tests. So every Orca a test starts runs
+Orca, as it starts, looks for every other Orca of its user on the machine, and either ends it or
+refuses to start. That may be another test's Orca, or the screen reader of the developer running
+the tests. So every Orca a test starts runs
 through own_pid_namespace(), in a PID namespace of its own with its own /proc, where it sees no
 process but its own; and, to prove it every time, beside a stand-in named orca that must outlive
 it."""
@@ -69,7 +69,7 @@ class Orca:
         stand_in = os.path.join(folder, "orca")
         shutil.copy(shutil.which("sleep"), stand_in)
         self.stand_in = subprocess.Popen(["setpriv", "--pdeathsig", "KILL", stand_in, "infinity"])
-        # Without --replace: an Orca that saw another one would refuse to start, not kill it.
+        # Told to take over from no other Orca: one that saw another would refuse to start, not end it.
         with open(self.errors, "wb") as errors:
             self.process = subprocess.Popen(
                 own_pid_namespace(["/usr/bin/python3", "-c", LINE_BUFFERED_ORCA, self.log,
@@ -112,8 +112,8 @@ class Orca:
                 count, since = len(self.spoken()), time.monotonic()
 
     def _ended(self):
-        """What ended Orca, or the stand-in, before the test did. An Orca outside any namespace, started
-        with --replace, kills both: a test of a tree that still starts it so, say."""
+        """What ended Orca, or the stand-in, before the test did: an Orca outside any namespace, told to
+        take over from every other, ends both (a test of an older tree, say)."""
         said = []
         if self.process.poll() is not None:
             said.append(f"Orca had ended, status {self.process.returncode}")

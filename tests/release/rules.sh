@@ -66,11 +66,9 @@ changelog alpha "Mon, 02 Dec 2024 23:30:00 -0500"
 changelog beta "Tue, 03 Dec 2024 06:00:00 +0100"
 changelog gamma "Sun, 01 Dec 2024 12:00:00 +0000"
 newest=$(/usr/bin/python3 -I -B -c '
-import importlib.util, sys
-spec = importlib.util.spec_from_file_location("record", sys.argv[1])
-record = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(record)
-newest = record.newest_changelog(["alpha", "beta", "gamma", "absent"], sys.argv[2])
+import runpy, sys
+record = runpy.run_path(sys.argv[1])
+newest = record["newest_changelog"](["alpha", "beta", "gamma", "absent"], sys.argv[2])
 print(f"{newest:%Y-%m-%dT%H:%M:%SZ}")
 ' "$top/scripts/build-record.py" "$work/doc")
 [[ $newest == 2024-12-03T05:00:00Z ]] || fail "the newest changelog date is $newest, not 2024-12-03T05:00:00Z"
