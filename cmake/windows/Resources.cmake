@@ -30,7 +30,7 @@ function(lexivor_windows_resources target)
 endfunction()
 
 # The header of a program built on the class library names the load configuration that the library
-# defines, which GNU ld leaves out (see src/toolkit/base/win32/System.cpp).
+# defines, which GNU ld leaves out (see src/toolkit/base/windows/System.cpp).
 function(lexivor_windows_load_configuration target)
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/windows/load-config.py $<TARGET_FILE:${target}>

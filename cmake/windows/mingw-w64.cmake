@@ -25,4 +25,4 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # GCC cannot keep Windows' stack aligned to 32 bytes, so the AVX2 line scan's spills must not use
 # aligned moves.
 set(CMAKE_CXX_FLAGS_INIT "-Wa,-muse-unaligned-vector-move")
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../../tests/win32/wine-run.sh)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../../tests/windows/wine-run.sh)

@@ -15,7 +15,7 @@
 #include <vector>
 
 // What the tests do to the windows, as a player would, and what they read back of them, as the
-// system shows it. Each back end has its own (qt/, win32/); the tests are the same for both.
+// system shows it. Each back end has its own (qt/, windows/); the tests are the same for both.
 namespace Driver {
 
 // Shows the window and waits until it is on screen.

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-// What the class library's base asks of the operating system. posix/ gives it on Linux, win32/ on
+// What the class library's base asks of the operating system. posix/ gives it on Linux, windows/ on
 // Windows; everything else in base is the same on both.
 namespace System {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "GameFixture.h"
+#include "game/GameFixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +23,8 @@ struct ScreenCase {
     int HeadingWidth, HeadingHeight;
 };
 
-// The same build runs on several screens (see tests/CMakeLists.txt, tests/win32/Tests.cmake and tests/web/Tests.cmake);
-// each checks its own row. Fonts are scaled through their point size at the screen's pixels per
+// The same build runs on several screens (see tests/CMakeLists.txt, tests/windows/Tests.cmake and
+// tests/web/Tests.cmake); each checks its own row. Fonts are scaled through their point size at the screen's pixels per
 // inch, so the same share of a 1920 pixel screen has other font sizes at each Windows scale.
 const ScreenCase Screens[] = {
     {640, 96, 305, 171, {18, 38, 25, 25}, {184, 107, 105, 25}, {7, 7, 291, 20}, 13, 16, 61, 18},

@@ -6,7 +6,7 @@
 
 #include "toolkit/widgets/Forms.h"
 #include "toolkit/widgets/WidgetSet.h"
-#include "toolkit/widgets/win32/Win32.h"
+#include "toolkit/widgets/windows/WinApi.h"
 
 #include <commctrl.h>
 

@@ -5,8 +5,8 @@
 #include "driver/Driver.h"
 
 #include "toolkit/widgets/Application.h"
-#include "toolkit/widgets/win32/Win32.h"
-#include "win32/WindowText.h"
+#include "toolkit/widgets/windows/WinApi.h"
+#include "windows/WindowText.h"
 
 #include <commctrl.h>
 

@@ -7,7 +7,7 @@
 #include "toolkit/base/Text.h"
 #include "toolkit/widgets/Forms.h"
 #include "toolkit/widgets/WidgetSet.h"
-#include "toolkit/widgets/win32/Win32.h"
+#include "toolkit/widgets/windows/WinApi.h"
 
 #include <commctrl.h>
 

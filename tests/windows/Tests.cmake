@@ -11,7 +11,7 @@ lexivor_windows_load_configuration(lexivor_base_tests)
 lexivor_windows_load_configuration(lexivor_widget_tests)
 # A DLL of the base tests' own, beside them, which the rule that DLLs come from System32 alone must
 # keep them from finding by its bare name.
-add_library(lexivor_beside_dll SHARED win32/PlantedDll.cpp)
+add_library(lexivor_beside_dll SHARED windows/PlantedDll.cpp)
 set_target_properties(lexivor_beside_dll PROPERTIES OUTPUT_NAME lexivor-beside PREFIX ""
     RUNTIME_OUTPUT_DIRECTORY $<TARGET_FILE_DIR:lexivor_base_tests>)
 target_link_options(lexivor_beside_dll PRIVATE -static)
@@ -41,20 +41,20 @@ endforeach()
 # The packages come from cpack (scripts/windows.sh makes them before the tests run). The shipped
 # executable's header, and the build's hardening, read with MinGW's binutils.
 set(package ${LEXIVOR_WINDOWS_PACKAGE})
-add_test(NAME windows.hardening COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/win32/hardening.py ${package}.zip
+add_test(NAME windows.hardening COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/windows/hardening.py ${package}.zip
     $<TARGET_FILE:lexivor>)
 
 # End to end: the game out of the zip and the installer, as a player gets them, driven by real X
 # key strokes and read as any Windows tool reads its windows.
-add_executable(lexivor_inspect win32/Inspect.cpp)
+add_executable(lexivor_inspect windows/Inspect.cpp)
 target_link_libraries(lexivor_inspect PRIVATE lexivor_warnings)
 # A DLL planted beside the game, and a program that shows it would be loaded by its bare name.
-add_library(lexivor_planted_dll SHARED win32/PlantedDll.cpp)
+add_library(lexivor_planted_dll SHARED windows/PlantedDll.cpp)
 set_target_properties(lexivor_planted_dll PROPERTIES OUTPUT_NAME uiautomationcore PREFIX ""
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/planted)
 target_link_options(lexivor_planted_dll PRIVATE -static)
-add_executable(lexivor_load_by_name win32/LoadByName.cpp)
-set(e2e ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine-run.sh --host /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/win32/e2e.py
+add_executable(lexivor_load_by_name windows/LoadByName.cpp)
+set(e2e ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-run.sh --host /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/windows/e2e.py
     ${package}.zip ${package}-setup.exe $<TARGET_FILE:lexivor_inspect>
     --planted $<TARGET_FILE:lexivor_planted_dll> $<TARGET_FILE:lexivor_load_by_name>)
 set(screenshots ${PROJECT_BINARY_DIR}/screenshots)

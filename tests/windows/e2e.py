@@ -217,7 +217,7 @@ def loaded_dlls(trace):
 # must never run.
 PLANTED_NAMES = ["uiautomationcore", "comctl32", "oleacc", "bcrypt", "crypt32", "rsaenh"]
 # Wine does not read DependentLoadFlags, and runs a copy of these left beside the game where Windows
-# would not: tests/win32/hardening.py checks the header field instead.
+# would not: tests/windows/hardening.py checks the header field instead.
 WINE_IGNORES_THE_RULE = ["version", "uxtheme", "msimg32"]
 
 

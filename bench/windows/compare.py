@@ -17,7 +17,7 @@ of each side, of their ratio turn by turn, and of the load's peak memory as a sh
 and says when a spread is too wide to trust. Run it in an X server and wine prefix of its own,
 after scripts/windows.sh:
 
-    tests/win32/wine-run.sh --host /usr/bin/python3 bench/win32/compare.py build/windows [turns] [--load-only]
+    tests/windows/wine-run.sh --host /usr/bin/python3 bench/windows/compare.py build/windows [turns] [--load-only]
 
 with LEXIVOR_WINE_ROOT=build/windows/bench/wine set.
 """
