@@ -24,8 +24,8 @@ struct ScreenCase {
 };
 
 // The same build runs on several screens (see tests/CMakeLists.txt, tests/windows/Tests.cmake and
-// tests/web/Tests.cmake); each checks its own row. Fonts are scaled through their point size at the screen's pixels per
-// inch, so the same share of a 1920 pixel screen has other font sizes at each Windows scale.
+// tests/web/Tests.cmake); each checks its own row. Fonts are scaled through their point size at the
+// screen's pixels per inch, so the same share of a 1920 pixel screen has other font sizes at each Windows scale.
 const ScreenCase Screens[] = {
     {640, 96, 305, 171, {18, 38, 25, 25}, {184, 107, 105, 25}, {7, 7, 291, 20}, 13, 16, 61, 18},
     {800, 96, 381, 214, {23, 48, 31, 31}, {230, 134, 131, 31}, {9, 9, 364, 25}, 17, 20, 82, 24},
