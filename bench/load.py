@@ -1,5 +1,3 @@
-#!/usr/bin/python3
-
 # SPDX-FileCopyrightText: 2026 The Lexivor developers
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -15,7 +13,7 @@ frees as much memory just before), the goal's figure; and once with memory as it
 virtual machine whose host takes back the memory its guest leaves idle, the second is sometimes
 several times the first, while `wc -l`, which holds no copy of the file, never pays for that.
 
-    /usr/bin/python3 bench/load.py build/release [turns]
+    PYTHONPATH=tests/lib /usr/bin/python3 -m bench.load build/release [turns]
 
 Prints the median and the spread of each, of the ratios turn by turn, and of the peak memory as a
 share of the file, and says when a spread is too wide to trust.
@@ -23,14 +21,10 @@ share of the file, and says when a spread is too wide to trust.
 import os
 import re
 import subprocess
-import sys
-import tempfile
 import time
 
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, "..", "tests", "e2e"))
-from turns import FEWEST_TURNS, spread, take_turns, verdict  # noqa: E402
-from wordlists import write_huge_list  # noqa: E402
+from bench.turns import asked, spread, take_turns, verdict
+from lexivor_testing.wordlists import huge_list
 
 
 def load(program, path, *options):
@@ -47,12 +41,9 @@ def count_lines(path):
 
 
 def main():
-    build = sys.argv[1]
-    turns = max(FEWEST_TURNS, int(sys.argv[2]) if len(sys.argv) > 2 else 9)
+    build, turns = asked(9)
     program = os.path.join(build, "bench", "lexivor_load_time")
-    with tempfile.TemporaryDirectory(prefix="lexivor-1gib-") as work:
-        path = os.path.join(work, "words.lst")
-        write_huge_list(path)
+    with huge_list() as path:
         size = os.path.getsize(path)
         load(program, path, "--warm-memory")
         count_lines(path)

@@ -1,12 +1,10 @@
-#!/usr/bin/python3
-
 # SPDX-FileCopyrightText: 2026 The Lexivor developers
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Start-up cost of the game against the toolkit's floor, measured side by side in one run.
 
-    dbus-run-session -- /usr/bin/python3 bench/startup.py build/release [runs]
+    PYTHONPATH=tests/lib dbus-run-session -- /usr/bin/python3 -m bench.startup build/release [runs]
 
 Each run starts a program in Xvfb and takes the time from just before exec to the X server's
 MapNotify for its window, then closes it as the close box would and reads its peak resident
@@ -18,17 +16,14 @@ import os
 import shutil
 import statistics
 import subprocess
-import sys
 import tempfile
 import time
 
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, here)
-sys.path.insert(0, os.path.join(here, "..", "tests", "e2e"))
-from turns import FEWEST_TURNS, spread, verdict  # noqa: E402
-from wordlists import write_huge_list  # noqa: E402
-from xsession import XServer  # noqa: E402
-from Xlib import X, display, protocol  # noqa: E402
+from Xlib import X, display, protocol
+
+from bench.turns import FEWEST_TURNS, asked, spread, verdict
+from lexivor_testing.wordlists import write_huge_list
+from lexivor_testing.xvfb import XServer
 
 
 def measure(x, command):
@@ -57,8 +52,7 @@ def measure(x, command):
 
 
 def main():
-    build = sys.argv[1]
-    runs = max(FEWEST_TURNS, int(sys.argv[2]) if len(sys.argv) > 2 else 15)
+    build, runs = asked(15)
     work = tempfile.mkdtemp(prefix="lexivor-startup-")
     try:
         shutil.copy(os.path.join(build, "lexivor"), work)

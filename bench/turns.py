@@ -9,8 +9,16 @@ give back memory it had taken while idle (which costs a load several times over,
 nothing): either way the figure must be taken again."""
 import os
 import statistics
+import sys
 
 FEWEST_TURNS = 5
+
+
+def asked(default):
+    """The folder and the number of turns that the command line names (FOLDER [TURNS], options
+    aside): default turns unless given, and never fewer than FEWEST_TURNS."""
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    return args[0], max(FEWEST_TURNS, int(args[1]) if len(args) > 1 else default)
 
 
 def take_turns(first, second, turns):

@@ -1,5 +1,3 @@
-#!/usr/bin/env python3
-
 # SPDX-FileCopyrightText: 2026 The Lexivor developers
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -11,7 +9,9 @@ Both are served as scripts/web.sh --serve serves them (scripts/serve.py: every f
 each use), so that both take the same way through the service worker whatever the age of the files;
 each is timed by the page itself, warm (the first visits fill the caches).
 
-    python3 bench/web/startup.py SITE [runs]       SITE: build/web, or any folder --serve serves
+    PYTHONPATH=tests/lib python3 -m bench.web.startup SITE [runs]
+
+SITE: build/web, or any folder --serve serves.
 
 Two figures for each, with the median and the spread (the middle half, and lowest to highest) and
 their ratio:
@@ -31,17 +31,12 @@ import os
 import re
 import shutil
 import statistics
-import sys
 import tempfile
 import threading
 
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, ".."))
-sys.path.insert(0, os.path.join(here, "..", "..", "tests", "web"))
-sys.path.insert(0, os.path.join(here, "..", "..", "scripts"))
-import serve  # noqa: E402
-from browser import Browser  # noqa: E402
-from turns import FEWEST_TURNS, spread, take_turns, verdict  # noqa: E402
+from bench.turns import asked, spread, take_turns, verdict
+from lexivor_testing.browser import Browser
+from scripts import serve
 
 # Run in each page before its own scripts. Notes when the window is in place (its buttons in the
 # page, every face arrived), the frame in which a frame first finds it so, and the time of the
@@ -106,8 +101,7 @@ def figures(name, values, unit=" ms", digits=0):
 
 
 def main():
-    site = sys.argv[1]
-    runs = max(FEWEST_TURNS, int(sys.argv[2]) if len(sys.argv) > 2 else 15)
+    site, runs = asked(15)
     folder = tempfile.mkdtemp(prefix="lexivor-startup-")
     shutil.copytree(site, folder, dirs_exist_ok=True)
     httpd = serve.server(folder)

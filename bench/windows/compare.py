@@ -1,5 +1,3 @@
-#!/usr/bin/python3
-
 # SPDX-FileCopyrightText: 2026 The Lexivor developers
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -17,9 +15,9 @@ of each side, of their ratio turn by turn, and of the load's peak memory as a sh
 and says when a spread is too wide to trust. Run it in an X server and wine prefix of its own,
 after scripts/windows.sh:
 
-    tests/windows/wine-run.sh --host /usr/bin/python3 bench/windows/compare.py build/windows [turns] [--load-only]
+    tests/windows/wine-run.sh --host /usr/bin/python3 -m bench.windows.compare build/windows [turns] [--load-only]
 
-with LEXIVOR_WINE_ROOT=build/windows/bench/wine set.
+from the source tree's top, with PYTHONPATH=tests/lib and LEXIVOR_WINE_ROOT=build/windows/bench/wine set.
 """
 import os
 import re
@@ -28,12 +26,10 @@ import sys
 import tempfile
 import time
 
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, ".."))
-sys.path.insert(0, os.path.join(here, "..", "..", "tests", "e2e"))
-from turns import FEWEST_TURNS, spread, take_turns, verdict  # noqa: E402
-from wordlists import write_huge_list  # noqa: E402
-from Xlib import X, display  # noqa: E402
+from Xlib import X, display
+
+from bench.turns import asked, spread, take_turns, verdict
+from lexivor_testing.wordlists import huge_list
 
 
 def start_up(command, cwd):
@@ -77,9 +73,7 @@ def report(title, names, firsts, seconds, goal):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    windows = args[0]
-    turns = max(FEWEST_TURNS, int(args[1]) if len(args) > 1 else 9)
+    windows, turns = asked(9)
     series = {}
     # One wine server for the whole run, so that each start finds the same warm state.
     subprocess.run(["wineserver", "-p"], check=True)
@@ -93,9 +87,7 @@ def main():
         series |= report(f"start-up under wine, {turns} turns:", ("the game", "bare window with its controls"),
                          games, bares, None)
 
-    with tempfile.TemporaryDirectory(prefix="lexivor-1gib-") as work:
-        path = os.path.join(work, "words.lst")
-        write_huge_list(path)
+    with huge_list() as path:
         size = os.path.getsize(path)
         windows_path = "Z:" + path.replace("/", "\\")
         load = ["wine", os.path.abspath(os.path.join(windows, "bench", "lexivor_load_time.exe")), windows_path]

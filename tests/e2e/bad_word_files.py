@@ -12,8 +12,9 @@ import subprocess
 import sys
 import time
 
-from wordlists import write_huge_list
-from xsession import Game, XServer
+from lexivor_testing.wordlists import write_huge_list
+from lexivor_testing.xsession import Game
+from lexivor_testing.xvfb import XServer
 
 executable = sys.argv[1]
 

@@ -8,7 +8,8 @@
 executable's name as the player reads it, whatever folder the game lies in."""
 import sys
 
-from xsession import Game, XServer
+from lexivor_testing.xsession import Game
+from lexivor_testing.xvfb import XServer
 
 executable = sys.argv[1]
 names = [

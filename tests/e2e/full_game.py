@@ -9,7 +9,8 @@ dry, Quit. Run as it is on the instrumented build, and under valgrind with --val
 import os
 import sys
 
-from xsession import Game, XServer
+from lexivor_testing.xsession import Game
+from lexivor_testing.xvfb import XServer
 
 executable = sys.argv[1]
 wrapper = []

@@ -13,7 +13,8 @@ characters, as a screen reader reads the dashes: the list is the one the test wr
 import subprocess
 import sys
 
-from xsession import Game, XServer, helper, wait_until
+from lexivor_testing.xsession import Game, helper, wait_until
+from lexivor_testing.xvfb import XServer
 
 link = sys.argv[1]
 length = int(sys.argv[sys.argv.index("--word-length") + 1]) if "--word-length" in sys.argv else None

@@ -13,7 +13,8 @@ import ctypes.util
 import subprocess
 import sys
 
-from xsession import Game, XServer
+from lexivor_testing.xsession import Game
+from lexivor_testing.xvfb import XServer
 
 executable = sys.argv[1]
 

@@ -9,7 +9,8 @@ plays on, with Give Up taking the first focus."""
 import subprocess
 import sys
 
-from xsession import Game, XServer
+from lexivor_testing.xsession import Game
+from lexivor_testing.xvfb import XServer
 
 executable = sys.argv[1]
 with XServer(800, 600) as x, Game(x, executable, None) as game:

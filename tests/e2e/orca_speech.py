@@ -14,8 +14,10 @@ import subprocess
 import sys
 import tempfile
 
-from orcalog import Orca, running_with
-from xsession import Game, XServer, helper, wait_for
+from lexivor_testing.orcalog import Orca, running_with
+from lexivor_testing.wait import wait_for
+from lexivor_testing.xsession import Game, helper
+from lexivor_testing.xvfb import XServer
 
 executable = sys.argv[1]
 

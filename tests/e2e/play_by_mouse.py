@@ -7,7 +7,8 @@
 """Plays one word by real mouse clicks in a real X server and ends through the close box."""
 import sys
 
-from xsession import Game, XServer
+from lexivor_testing.xsession import Game
+from lexivor_testing.xvfb import XServer
 
 executable = sys.argv[1]
 with XServer() as x, Game(x, executable, b"cab\n") as game:

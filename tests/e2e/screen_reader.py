@@ -8,7 +8,8 @@
 import subprocess
 import sys
 
-from xsession import Game, XServer, helper, wait_until
+from lexivor_testing.xsession import Game, helper, wait_until
+from lexivor_testing.xvfb import XServer
 
 executable = sys.argv[1]
 

@@ -7,7 +7,8 @@
 """The X server reports the scaled client area on screens of other widths."""
 import sys
 
-from xsession import Game, XServer
+from lexivor_testing.xsession import Game
+from lexivor_testing.xvfb import XServer
 
 executable = sys.argv[1]
 for width, height, client in ((640, 480, (305, 171)), (800, 600, (381, 214)), (1024, 768, (488, 274))):

@@ -18,7 +18,8 @@ import tempfile
 
 from PIL import Image
 
-from xsession import said_in, wait_for
+from lexivor_testing.wait import wait_for
+from lexivor_testing.xsession import said_in
 
 executable = sys.argv[1]
 SIGNS = "/usr/share/weston"

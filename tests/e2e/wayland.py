@@ -13,7 +13,9 @@ import subprocess
 import sys
 import tempfile
 
-from xsession import Game, XServer, said_in, wait_for
+from lexivor_testing.wait import wait_for
+from lexivor_testing.xsession import Game, said_in
+from lexivor_testing.xvfb import XServer
 
 executable = sys.argv[1]
 

@@ -10,7 +10,8 @@ import sys
 
 from Xlib import display
 
-from xsession import Game, XServer
+from lexivor_testing.xsession import Game
+from lexivor_testing.xvfb import XServer
 
 executable = sys.argv[1]
 with XServer() as x, Game(x, executable, b"cab\n") as game:

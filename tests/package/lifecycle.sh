@@ -28,6 +28,6 @@ dpkg-deb -b "$work/newer" "$work/lexivor_newer.deb" >/dev/null
 apt-get -qq -y install "$work/lexivor_newer.deb" >"$work/apt.log" 2>&1 </dev/null || { cat "$work/apt.log"; fail "upgrade"; }
 [[ $(dpkg-query -W -f='${Version}' lexivor) == "$version+1" ]] || fail "not upgraded"
 [[ $(cat "$list") == "$edited" ]] || fail "the upgrade lost the edited list"
-dbus-run-session -- /usr/bin/python3 "$source/tests/e2e/installed_copy.py" /usr/games/lexivor \
+PYTHONPATH=$source/tests/lib dbus-run-session -- /usr/bin/python3 "$source/tests/e2e/installed_copy.py" /usr/games/lexivor \
     --word-length "${#edited}" >"$work/game.log" 2>&1 || { cat "$work/game.log"; fail "the game did not show the edited list's word"; }
 echo "   installed, $list edited, upgraded to $version+1: the edit kept, and the game read it"

@@ -33,7 +33,7 @@ follow() {
 
 before=$(find /usr/local | sort)
 follow "## Installing" 1
-dbus-run-session -- /usr/bin/python3 tests/e2e/installed_copy.py /usr/local/games/lexivor 2>/dev/null
+PYTHONPATH=tests/lib dbus-run-session -- /usr/bin/python3 tests/e2e/installed_copy.py /usr/local/games/lexivor 2>/dev/null
 follow "## Installing" 2
 after=$(find /usr/local | sort)
 [[ $after == "$before" ]] || fail "the uninstall target left $(comm -13 <(echo "$before") <(echo "$after"))"

@@ -16,7 +16,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 export DEBIAN_FRONTEND=noninteractive
 apt-get -qq -y install "$deb" >"$log" 2>&1 || { cat "$log"; fail "apt-get install $deb"; }
-dbus-run-session -- /usr/bin/python3 tests/e2e/installed_copy.py /usr/games/lexivor >"$log" 2>&1 ||
+PYTHONPATH=tests/lib dbus-run-session -- /usr/bin/python3 tests/e2e/installed_copy.py /usr/games/lexivor >"$log" 2>&1 ||
     { cat "$log"; fail "the released game did not start"; }
 apt-get -qq -y purge lexivor >"$log" 2>&1 || { cat "$log"; fail "apt-get purge lexivor"; }
 echo "   $(basename "$deb") installed with apt, started from /usr/games/lexivor, purged"

@@ -15,7 +15,7 @@ target_link_options(lexivor_widget_tests PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_S
 function(lexivor_web_test name width ratio)
     add_test(NAME ${name} COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/run_tests.py
         --width ${width} --ratio ${ratio} ${ARGN})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "${LEXIVOR_PYTHON_TEST_ENV}")
 endfunction()
 
 # A file of 4 GiB does not fit the 32-bit memory of WebAssembly.
@@ -37,19 +37,19 @@ endforeach()
 # screenshots/.
 add_test(NAME web.e2e COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/e2e.py ${PROJECT_BINARY_DIR}/site
     --screenshots ${PROJECT_BINARY_DIR}/screenshots)
-set_tests_properties(web.e2e PROPERTIES TIMEOUT 600 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+set_tests_properties(web.e2e PROPERTIES TIMEOUT 600 ENVIRONMENT "${LEXIVOR_PYTHON_TEST_ENV}")
 
 # As an app that a phone keeps: installable, small on the wire, steady as it appears, and playable
 # offline, served as scripts/web.sh --serve serves it.
 add_test(NAME web.app COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/app.py ${PROJECT_BINARY_DIR}/site)
-set_tests_properties(web.app PROPERTIES TIMEOUT 600 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+set_tests_properties(web.app PROPERTIES TIMEOUT 600 ENVIRONMENT "${LEXIVOR_PYTHON_TEST_ENV}")
 
 # As players meet it in a headed Chromium on a real X server: with the Orca screen reader at its
 # default settings, and zoomed with Ctrl and +.
 add_test(NAME web.headed COMMAND dbus-run-session -- /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/headed.py
     ${PROJECT_BINARY_DIR}/site)
-set_tests_properties(web.headed PROPERTIES TIMEOUT 600 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+set_tests_properties(web.headed PROPERTIES TIMEOUT 600 ENVIRONMENT "${LEXIVOR_PYTHON_TEST_ENV}")
 
 # In Debian's Firefox ESR too, over WebDriver BiDi.
 add_test(NAME web.firefox COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/firefox.py ${PROJECT_BINARY_DIR}/site)
-set_tests_properties(web.firefox PROPERTIES TIMEOUT 300 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+set_tests_properties(web.firefox PROPERTIES TIMEOUT 300 ENVIRONMENT "${LEXIVOR_PYTHON_TEST_ENV}")

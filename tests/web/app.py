@@ -39,7 +39,7 @@ import time
 
 from fontTools.ttLib import TTFont
 
-from browser import Browser, Server, free_port, tidily
+from lexivor_testing.browser import Browser, Server, free_port, tidily
 from game import Game
 
 SITE = os.path.abspath(sys.argv[1])

@@ -19,7 +19,7 @@ import tempfile
 
 from PIL import Image
 
-from browser import Browser, Server, tidily
+from lexivor_testing.browser import Browser, Server, tidily
 from game import Game
 
 SITE = sys.argv[1]

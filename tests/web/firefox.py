@@ -12,114 +12,15 @@ font size set in Firefox's preferences, as text is.
 
     firefox.py SITE_FOLDER
 """
-import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
-import time
 
-import websocket
-
-from browser import PATIENCE, Server, end, free_port, remove, tidily
+from lexivor_testing.browser import Server, tidily
+from lexivor_testing.firefox import Firefox
 
 SITE = sys.argv[1]
-
-
-class Firefox:
-    """A Firefox ESR with a profile of its own, spoken to over WebDriver BiDi: headless, or given an
-    X server's environment, in a window there; with the preferences given set in its profile."""
-
-    def __init__(self, display=None, preferences=None):
-        self.profile = tempfile.mkdtemp(prefix="lexivor-firefox-")
-        self.port = free_port()
-        # Its own temporary files, which it may leave as it ends, go with its profile.
-        os.mkdir(os.path.join(self.profile, "tmp"))
-        with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as f:
-            for name, value in (preferences or {}).items():
-                f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
-        window = ["--headless"] if display is None else ["--width=1366", "--height=768"]
-        self.process = subprocess.Popen(
-            ["firefox-esr", *window, "--no-remote", f"--remote-debugging-port={self.port}", "--profile",
-             self.profile, "about:blank"],
-            env=dict(display or os.environ, MOZ_CRASHREPORTER_DISABLE="1", TMPDIR=os.path.join(self.profile, "tmp")),
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        self.next_id = 0
-        self.events = []
-        end = time.monotonic() + PATIENCE
-        while True:
-            try:
-                # With an Origin header, the handshake is refused.
-                self.socket = websocket.create_connection(f"ws://127.0.0.1:{self.port}/session", timeout=PATIENCE,
-                                                          suppress_origin=True)
-                break
-            except OSError:
-                if time.monotonic() > end or self.process.poll() is not None:
-                    raise RuntimeError("Firefox did not start")
-                time.sleep(0.5)
-        self.send("session.new", capabilities={})
-        self.send("session.subscribe", events=["log.entryAdded"])
-        self.context = self.send("browsingContext.getTree")["contexts"][0]["context"]
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        end(self.process)
-        remove(self.profile)
-
-    def send(self, method, **params):
-        self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("type") == "event":
-                self.events.append(message)
-            elif message.get("id") == self.next_id:
-                if message.get("type") == "error":
-                    raise RuntimeError(f"{method}: {message.get('error')}: {message.get('message')}")
-                return message["result"]
-
-    def navigate(self, url):
-        self.send("browsingContext.navigate", context=self.context, url=url, wait="complete")
-
-    def evaluate(self, expression):
-        """The value of a JavaScript expression in the page, its promise awaited: a number, a text or
-        a truth value (BiDi serialises anything else as a tree of its own)."""
-        result = self.send("script.evaluate", expression=expression, target={"context": self.context},
-                           awaitPromise=True)
-        if result["type"] == "exception":
-            raise RuntimeError(f"{expression}: {result['exceptionDetails']['text']}")
-        return result["result"].get("value")
-
-    def wait_until(self, expression, what, seconds=PATIENCE):
-        end = time.monotonic() + seconds
-        while not self.evaluate(expression):
-            if time.monotonic() > end:
-                raise TimeoutError(f"{what}: {expression}")
-            time.sleep(0.05)
-
-    def keys(self, text, alt=False):
-        """Each character typed as a key pressed and released, with Alt held if asked."""
-        actions = [{"type": "keyDown", "value": "\ue00a"}] if alt else []
-        for c in text:
-            actions += [{"type": "keyDown", "value": c}, {"type": "keyUp", "value": c}]
-        if alt:
-            actions.append({"type": "keyUp", "value": "\ue00a"})
-        self.send("input.performActions", context=self.context,
-                  actions=[{"type": "key", "id": "keyboard", "actions": actions}])
-
-    def click(self, x, y):
-        self.send("input.performActions", context=self.context, actions=[{
-            "type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
-            "actions": [{"type": "pointerMove", "x": round(x), "y": round(y)},
-                        {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}])
-
-    def errors(self):
-        return [e["params"].get("text") for e in self.events
-                if e.get("method") == "log.entryAdded" and e["params"].get("level") in ("error", "warn")]
 
 
 WINDOW_WIDTH = ("document.querySelector('.lexivor-form') && "

@@ -21,12 +21,12 @@ import tempfile
 import time
 import urllib.request
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from browser import Browser, Page, Server, tidily  # noqa: E402
-from firefox import Firefox  # noqa: E402
-from orcalog import Orca, own_pid_namespace  # noqa: E402
-from xsession import XServer, helper, wait_for  # noqa: E402
+from lexivor_testing.browser import Browser, Page, Server, tidily
+from lexivor_testing.firefox import Firefox
+from lexivor_testing.orcalog import Orca, own_pid_namespace
+from lexivor_testing.wait import wait_for
+from lexivor_testing.xsession import helper
+from lexivor_testing.xvfb import XServer
 
 SITE = sys.argv[1]
 SCREEN = (1366, 768)

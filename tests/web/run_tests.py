@@ -17,7 +17,7 @@ import json
 import os
 import sys
 
-from browser import Browser, Server, tidily
+from lexivor_testing.browser import Browser, Server, tidily
 
 RUNNER = """<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><title>tests</title>

@@ -43,6 +43,7 @@ endforeach()
 set(package ${LEXIVOR_WINDOWS_PACKAGE})
 add_test(NAME windows.hardening COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/windows/hardening.py ${package}.zip
     $<TARGET_FILE:lexivor>)
+set_tests_properties(windows.hardening PROPERTIES ENVIRONMENT "${LEXIVOR_PYTHON_TEST_ENV}")
 
 # End to end: the game out of the zip and the installer, as a player gets them, driven by real X
 # key strokes and read as any Windows tool reads its windows.
@@ -62,4 +63,4 @@ file(MAKE_DIRECTORY ${screenshots})
 lexivor_wine_test(windows.e2e 640x480 96 ${e2e} --screenshot ${screenshots}/640.png)
 lexivor_wine_test(windows.e2e.screenshot.1024 1024x768 96 ${e2e} --screenshot ${screenshots}/1024.png --screenshot-only)
 set_property(TEST windows.e2e windows.e2e.screenshot.1024 APPEND PROPERTY ENVIRONMENT
-    "LEXIVOR_WINE_ROOT=${CMAKE_CURRENT_BINARY_DIR}/wine;PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/e2e;PYTHONDONTWRITEBYTECODE=1")
+    "LEXIVOR_WINE_ROOT=${CMAKE_CURRENT_BINARY_DIR}/wine;${LEXIVOR_PYTHON_TEST_ENV}")

@@ -24,7 +24,7 @@ import sys
 import tempfile
 import zipfile
 
-from xsession import wait_for
+from lexivor_testing.wait import wait_for
 
 ZIP, INSTALLER, INSPECT = sys.argv[1:4]
 for made in (ZIP, INSTALLER):

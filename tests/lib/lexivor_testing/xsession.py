@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A real X server for one test, and the game running in it.
+"""The game running in a real X server (xvfb.XServer) for one test, and what it shows there.
 
 Run the test inside dbus-run-session, so nothing talks to the user's own session bus.
 """
@@ -12,21 +12,8 @@ import re
 import shutil
 import subprocess
 import tempfile
-import time
 
-
-def wait_for(condition, what, seconds=30, every=0.1, last=None):
-    """Polls condition until it gives something true and returns that, or fails naming what never
-    came, and what last() says was there instead. The limit is generous: it is only reached when
-    something is wrong."""
-    deadline = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError(f"no {what} after {seconds} s" + (f"; {last()}" if last else ""))
-        time.sleep(every)
+from .wait import wait_for
 
 
 def said_in(path, pattern):
@@ -46,43 +33,6 @@ def helper(name):
             if os.access(path, os.X_OK):
                 return path
     raise AssertionError(f"{name} is not installed (Debian: at-spi2-core)")
-
-
-class XServer:
-    """Xvfb on a display number it picks itself; ended, with everything started in it, on exit."""
-
-    def __init__(self, width=640, height=480):
-        self.size = f"{width}x{height}x24"
-
-    def __enter__(self):
-        number, log = self._start()
-        if not number:
-            raise AssertionError(f"Xvfb did not start: {log}")
-        self.display = ":" + number
-        self.env = dict(os.environ, DISPLAY=self.display)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        return self
-
-    def _start(self):
-        read_end, write_end = os.pipe()
-        with tempfile.TemporaryFile("w+") as log:
-            # No reset when the last client leaves: the accessibility bus launcher connects and
-            # leaves, and a connection made during the reset that follows would be refused.
-            self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp", "-noreset"],
-                pass_fds=[write_end], stderr=log)
-            os.close(write_end)
-            with os.fdopen(read_end) as pipe:
-                number = pipe.readline().strip()
-            log.seek(0)
-            return number, log.read()
-
-    def __exit__(self, *_):
-        self.process.terminate()
-        self.process.wait(10)
-
-    def run(self, *command):
-        return subprocess.run(command, env=self.env, check=True, capture_output=True, text=True).stdout.rstrip("\n")
 
 
 class Game:

@@ -2,7 +2,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Word lists that the end-to-end tests and the start-up benchmark make."""
+"""Word lists that the end-to-end tests and the benchmarks make."""
+import contextlib
+import os
+import tempfile
 
 GIB = 1 << 30
 
@@ -16,3 +19,12 @@ def write_huge_list(path):
         while written < GIB:
             f.write(chunk)
             written += len(chunk)
+
+
+@contextlib.contextmanager
+def huge_list():
+    """The path of a 1 GiB list (write_huge_list) in a temporary folder of its own, which goes after."""
+    with tempfile.TemporaryDirectory(prefix="lexivor-1gib-") as work:
+        path = os.path.join(work, "words.lst")
+        write_huge_list(path)
+        yield path

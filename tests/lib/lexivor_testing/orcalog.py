@@ -18,7 +18,7 @@ import signal
 import subprocess
 import time
 
-from xsession import wait_for
+from .wait import wait_for
 
 
 def own_pid_namespace(command):
@@ -102,14 +102,15 @@ class Orca:
 
     def settle(self, quiet=3, seconds=60):
         """Waits until Orca has said nothing new for quiet seconds: it has taken in what changed."""
-        end = time.monotonic() + seconds
         count, since = len(self.spoken()), time.monotonic()
-        while time.monotonic() - since < quiet:
-            if time.monotonic() > end:
-                raise AssertionError(f"Orca never fell quiet; it said {self.spoken()[count:]}")
-            time.sleep(0.2)
+        first = count
+
+        def quiet_since():
+            nonlocal count, since
             if len(self.spoken()) != count:
                 count, since = len(self.spoken()), time.monotonic()
+            return time.monotonic() - since >= quiet
+        wait_for(quiet_since, "quiet from Orca", seconds, every=0.2, last=lambda: f"it said {self.spoken()[first:]}")
 
     def _ended(self):
         """What ended Orca, or the stand-in, before the test did: an Orca outside any namespace, told to

@@ -2,8 +2,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Debian's Chromium, headless, driven over its DevTools protocol, and a web server on this machine
-for the folder it shows: what the web edition's tests share. Real input comes through the protocol
+"""A browser of the test's own (BrowserProcess: Debian's Chromium here, Firefox ESR in firefox.py),
+Chromium driven over its DevTools protocol, and a web server on this machine for the folder it
+shows: what the web edition's tests share. Real input comes through the protocol
 (Input.dispatchKeyEvent and Input.dispatchMouseEvent, as a keyboard and a mouse give it), and every
 message the page writes to its console is kept, its errors among them.
 """
@@ -24,6 +25,8 @@ import time
 import urllib.request
 
 import websocket
+
+from .wait import wait_for
 
 PATIENCE = 60  # seconds; only reached when something is wrong
 
@@ -74,9 +77,8 @@ def _children():
 
 def _end_children(seconds=30):
     """Those still running once processes ending of themselves had time to, then ended."""
-    end = time.monotonic() + seconds
-    while (found := _children()) and time.monotonic() < end:
-        time.sleep(0.2)
+    wait_for(lambda: not _children(), "end of the processes left", seconds, every=0.2, required=False)
+    found = _children()
     for pid in found:
         try:
             os.kill(pid, signal.SIGKILL)
@@ -89,11 +91,10 @@ def _end_children(seconds=30):
 def remove(folder, seconds=30):
     """Removes a folder that a program which has just ended wrote in, once the processes it leaves
     to end of themselves have stopped writing there too."""
-    end = time.monotonic() + seconds
-    while os.path.exists(folder) and time.monotonic() < end:
+    def removed():
         shutil.rmtree(folder, ignore_errors=True)
-        if os.path.exists(folder):
-            time.sleep(0.2)
+        return not os.path.exists(folder)
+    wait_for(removed, f"{folder} removed", seconds, every=0.2, required=False)
 
 
 def free_port():
@@ -164,14 +165,65 @@ def end(process, seconds=10):
         process.wait()
 
 
-class Browser:
-    """A Chromium of its own, with a profile of its own that goes when it ends: headless, or given
-    an X server's environment, in a window there (at its top left corner) with its accessibility on
-    for screen readers."""
+class BrowserProcess:
+    """A browser of its own, with a profile of its own that goes when it ends, and a port on this
+    machine to drive it by: headless, or given an X server's environment, in a window there. Ended
+    on exit, asked first (close) where it can be, then by a signal."""
+
+    def __init__(self, name, prefix):
+        self.name = name
+        self.profile = tempfile.mkdtemp(prefix=prefix)
+        self.port = free_port()
+
+    def start(self, command, env):
+        self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def answer(self, connect, every):
+        """What connect gives once the browser answers on its port."""
+        return wait_for(connect, f"answer from {self.name}", PATIENCE, every, ignoring=(OSError, StopIteration),
+                        process=self.process)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+        remove(self.profile)
+
+    def close(self):
+        end(self.process)
+
+
+class Remote:
+    """A page spoken to over a web socket, as both browsers' protocols speak: each command with an
+    id of its own, its answer awaited (result gives what it says) while whatever else comes is kept
+    (receive); and JavaScript run in the page (evaluate), waited on until an expression is true."""
+
+    def send(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = self.receive()
+            if message.get("id") == self.next_id:
+                return self.result(method, message)
+
+    def wait_until(self, expression, what, seconds=PATIENCE):
+        """Waits until a JavaScript expression is true in the page, and gives its value."""
+        value = None
+
+        def true():
+            nonlocal value
+            value = self.evaluate(expression)
+            return value
+        return wait_for(true, what, seconds, every=0.05, last=lambda: f"{expression} stayed {value!r}")
+
+
+class Browser(BrowserProcess):
+    """A Chromium of its own: headless, or given an X server's environment, in a window there (at
+    its top left corner) with its accessibility on for screen readers."""
 
     def __init__(self, width=1024, height=768, display=None):
-        self.profile = tempfile.mkdtemp(prefix="lexivor-chromium-")
-        self.port = free_port()
+        super().__init__("Chromium", "lexivor-chromium-")
         flags = ["--disable-gpu", "--no-first-run", "--no-default-browser-check",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--disable-quic", "--disable-extensions", "--mute-audio", f"--window-size={width},{height}",
@@ -183,15 +235,7 @@ class Browser:
                       "--window-position=0,0"]
         if os.geteuid() == 0:
             flags.insert(0, "--no-sandbox")
-        self.process = subprocess.Popen(["chromium", *flags], env=display, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.close()
-        remove(self.profile)
+        self.start(["chromium", *flags], display)
 
     def close(self):
         """Ends it as closing its last window does, so that it takes its files in the temporary
@@ -204,22 +248,14 @@ class Browser:
             self.process.wait(PATIENCE)
         except (OSError, websocket.WebSocketException, subprocess.TimeoutExpired):
             pass
-        end(self.process)
+        super().close()
 
     def page(self):
         """The browser's one tab, once it answers."""
-        end = time.monotonic() + PATIENCE
-        while True:
-            try:
-                with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json") as answer:
-                    targets = json.load(answer)
-                target = next(t for t in targets if t["type"] == "page")
-                return Page(target["webSocketDebuggerUrl"])
-            except (OSError, StopIteration):
-                if time.monotonic() > end or self.process.poll() is not None:
-                    raise RuntimeError("Chromium did not start")
-                time.sleep(0.2)
-
+        def tab():
+            with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json") as answer:
+                return Page(next(t for t in json.load(answer) if t["type"] == "page")["webSocketDebuggerUrl"])
+        return self.answer(tab, every=0.2)
 
     def new_page(self, url="about:blank"):
         """A tab of its own, opened at an address."""
@@ -228,7 +264,7 @@ class Browser:
             return Page(json.load(answer)["webSocketDebuggerUrl"])
 
 
-class Page:
+class Page(Remote):
     """One tab, spoken to over the DevTools protocol."""
 
     def __init__(self, address):
@@ -240,15 +276,11 @@ class Page:
         self.send("Log.enable")
         self.send("Page.enable")
 
-    def send(self, method, **params):
-        self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = self.receive()
-            if message.get("id") == self.next_id:
-                if "error" in message:
-                    raise RuntimeError(f"{method}: {message['error']}")
-                return message.get("result", {})
+    @staticmethod
+    def result(method, message):
+        if "error" in message:
+            raise RuntimeError(f"{method}: {message['error']}")
+        return message.get("result", {})
 
     def receive(self):
         message = json.loads(self.socket.recv())
@@ -272,14 +304,14 @@ class Page:
     def wait_for_event(self, method, seconds=PATIENCE):
         """The next event of that kind, waiting for it."""
         end = time.monotonic() + seconds
-        while True:
+
+        def arrived():
             for i, event in enumerate(self.events):
                 if event["method"] == method:
                     return self.events.pop(i)
-            if time.monotonic() > end:
-                raise TimeoutError(f"no {method}")
             self.socket.settimeout(max(0.1, end - time.monotonic()))
             self.receive()
+        return wait_for(arrived, method, seconds, every=0, ignoring=websocket.WebSocketTimeoutException)
 
     def evaluate(self, expression):
         """The value of a JavaScript expression in the page, its promise awaited."""
@@ -287,17 +319,6 @@ class Page:
         if "exceptionDetails" in result:
             raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
-
-    def wait_until(self, expression, what, seconds=PATIENCE):
-        """Waits until a JavaScript expression is true in the page, and gives its value."""
-        end = time.monotonic() + seconds
-        while True:
-            value = self.evaluate(expression)
-            if value:
-                return value
-            if time.monotonic() > end:
-                raise TimeoutError(f"{what}: {expression} stayed {value!r}")
-            time.sleep(0.05)
 
     def navigate(self, url):
         self.events.clear()
