@@ -9,24 +9,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh shot
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release --target lexivor
+if [[ ${1:-} != --in-x ]]; then
+    scripts/deps.sh shot
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build/release --target lexivor
+    # The rest runs on an X server of its own, started as the tests start theirs.
+    PYTHONPATH=tests/lib exec /usr/bin/python3 -m lexivor_testing.xvfb --screen 640x480 -- scripts/screenshot.sh --in-x
+fi
 
 work=$(mktemp -d)
 cleanup() {
-    kill "${game:-}" "${xvfb:-}" 2>/dev/null || true
+    kill "${game:-}" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 cp build/release/lexivor "$work/"
 printf 'question\n' >"$work/words.lst"
-
-Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp >"$work/display" 2>/dev/null &
-xvfb=$!
-while [[ ! -s $work/display ]]; do sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-unset QT_QPA_PLATFORM
 
 "$work/lexivor" 2>/dev/null &
 game=$!

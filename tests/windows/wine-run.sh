@@ -5,8 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a Windows program of the build under wine, as CMake's emulator for the Windows build: in a
-# wine prefix of the build's own, on an X server of its own (Xvfb, no window manager) whose screen
-# is LEXIVOR_SCREEN pixels (640x480 unless set), at LEXIVOR_DPI pixels per inch (96 unless set).
+# wine prefix of the build's own, on an X server of its own (Xvfb, no window manager, started as
+# every test starts one) whose screen is LEXIVOR_SCREEN pixels (640x480 unless set), at LEXIVOR_DPI
+# pixels per inch (96 unless set).
 # Each screen and scale has its prefix, made on first use; programs in one prefix take turns.
 #   wine-run.sh PROGRAM.exe [ARGUMENTS...]
 #   wine-run.sh --host COMMAND [ARGUMENTS...]   a Linux command with that X server and prefix, which
@@ -15,6 +16,15 @@
 set -euo pipefail
 screen=${LEXIVOR_SCREEN:-640x480}
 dpi=${LEXIVOR_DPI:-96}
+# The X server comes first, as the tests start theirs; the rest of this script runs in it. Its
+# helpers' package (tests/lib) stays on the path for the Linux command too.
+if [[ -z ${LEXIVOR_WINE_DISPLAY:-} ]]; then
+    lib=$(dirname "$(readlink -f "$0")")/../lib
+    LEXIVOR_WINE_DISPLAY=1 PYTHONPATH=$lib${PYTHONPATH:+:$PYTHONPATH} \
+        exec /usr/bin/python3 -m lexivor_testing.xvfb --screen "$screen" -- "$0" "$@"
+fi
+# A program it starts that runs this script again gets an X server of its own again.
+unset LEXIVOR_WINE_DISPLAY
 host=false
 if [[ $1 == --host ]]; then
     host=true
@@ -28,16 +38,10 @@ mkdir -p "$root"
 exec 9>"$WINEPREFIX.lock"
 flock 9
 
-# Xvfb picks a free display and writes its number; -noreset keeps it up between wine's clients.
 xlog=$(mktemp)
-exec 8< <(Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp -noreset 2>"$xlog")
-xvfb=$!
-read -r -t 30 number <&8 || { echo "Xvfb did not start: $(cat "$xlog")" >&2; exit 1; }
-export DISPLAY=:$number
 finish() {
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
     rm -f "$xlog"
 }
 trap finish EXIT
