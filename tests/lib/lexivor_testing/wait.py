@@ -24,6 +24,6 @@ def wait_for(condition, what, seconds=30, every=0.1, last=None, ignoring=(), pro
         if ended or time.monotonic() > deadline:
             if not required:
                 return None
-            because = f"{process.args[0]} ended with status {process.returncode}" if ended else f"after {seconds} s"
+            because = f"as {process.args[0]} ended with status {process.returncode}" if ended else f"after {seconds} s"
             raise AssertionError(f"no {what} {because}" + (f"; {last()}" if last else ""))
         time.sleep(every)
