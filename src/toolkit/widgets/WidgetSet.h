@@ -102,10 +102,13 @@ void ShowError(const std::string& Title, const std::string& Text, TForm* Owner);
 
 // The primary screen, or 0 where the system does not know it yet.
 int ScreenWidth();
+int ScreenPixelsPerInch();
+
+// Where a page differs from a desktop. A desktop has nothing to say here: Desktop.cpp gives its
+// answers, which qt/ and windows/ take; web/ gives its own.
 // The most a window may be wide, where the platform gives it less than the screen (a browser's
 // viewport once the page is zoomed); 0 where it does not.
 int AvailableWidth();
-int ScreenPixelsPerInch();
 // The least width of a button that a finger presses, where the platform asks for one; else 0.
 int LeastTargetSize();
 // Whether Tab past a window's last tab stop (or Shift+Tab before its first) goes on to what

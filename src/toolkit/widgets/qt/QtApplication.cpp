@@ -191,22 +191,6 @@ int ScreenPixelsPerInch()
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 0;
 }
 
-// Desktops leave the size of what is pressed to the program's design.
-int LeastTargetSize()
-{
-    return 0;
-}
-
-int AvailableWidth()
-{
-    return 0;
-}
-
-bool TabLeavesWindow()
-{
-    return false;
-}
-
 // The title is Windows' task-bar text; a Linux desktop shows the desktop entry's name instead.
 void SetIdentity(const std::string& Name, const std::string& DesktopId, const std::string& Version, const std::string&)
 {

@@ -23,7 +23,7 @@
 QFont ToQFont(const TFont& Font)
 {
     QFont font(ToQString(Font.Name));
-    font.setPixelSize(std::max(1, Font.Height < 0 ? -Font.Height : Font.Height));
+    font.setPixelSize(std::max(1, Font.PixelHeight()));
     font.setBold(Font.Bold);
     return font;
 }
