@@ -5,7 +5,8 @@
 #include "driver/Driver.h"
 
 #include "toolkit/widgets/qt/Ansi.h"
-#include "toolkit/widgets/qt/Qt.h"
+#include "toolkit/widgets/qt/QtControls.h"
+#include "toolkit/widgets/qt/QtKeys.h"
 
 #include <QAccessible>
 #include <QApplication>

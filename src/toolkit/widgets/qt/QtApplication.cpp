@@ -9,7 +9,8 @@
 #include "toolkit/widgets/qt/Announcer.h"
 #include "toolkit/widgets/qt/Ansi.h"
 #include "toolkit/widgets/qt/Platform.h"
-#include "toolkit/widgets/qt/Qt.h"
+#include "toolkit/widgets/qt/QtApplication.h"
+#include "toolkit/widgets/qt/QtControls.h"
 
 #include <QApplication>
 #include <QFontDatabase>

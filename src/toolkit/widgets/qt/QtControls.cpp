@@ -7,7 +7,7 @@
 #include "toolkit/widgets/Forms.h"
 #include "toolkit/widgets/WidgetSet.h"
 #include "toolkit/widgets/qt/Ansi.h"
-#include "toolkit/widgets/qt/Qt.h"
+#include "toolkit/widgets/qt/QtControls.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -31,6 +31,11 @@ QFont ToQFont(const TFont& Font)
 QWidget& Widget(const TControl& Control)
 {
     return dynamic_cast<QWidget&>(Control.Handle());
+}
+
+QWidget& Widget(const TForm& Form)
+{
+    return dynamic_cast<QWidget&>(Form.Handle());
 }
 
 namespace {
