@@ -7,10 +7,6 @@
 // drawn, not windows), on the same system controls and resources, in the system's own font, that
 // Esc closes.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace {

@@ -7,10 +7,6 @@
 //
 //   lexivor_read_floor FILE
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <algorithm>

@@ -6,10 +6,6 @@
 
 // What the Windows test programs read of a window, as text.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <string>

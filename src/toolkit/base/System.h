@@ -37,6 +37,10 @@ public:
     std::size_t ReadAt(char* Into, std::size_t Size, std::uint64_t Offset) const;
 
 private:
+    // The system's side of a file it opened (posix/, windows/); a test's reader has none.
+    void Close();
+    std::size_t ReadOpened(char* Into, std::size_t Size, std::uint64_t Offset) const;
+
     std::string m_name;
     std::intptr_t m_handle = -1;
     std::uint64_t m_size = 0;

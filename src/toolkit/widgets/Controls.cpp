@@ -9,8 +9,6 @@
 #include "toolkit/widgets/Forms.h"
 #include "toolkit/widgets/WidgetSet.h"
 
-#include <algorithm>
-
 int ScaleValue(int Value, int M, int D)
 {
     const long long n = static_cast<long long>(Value) * M;
@@ -192,37 +190,6 @@ void TBevel::SetStyle(TBevelStyle Style)
 {
     m_style = Style;
     static_cast<WidgetSet::TBevelHandle&>(Handle()).SetStyle(Style);
-}
-
-std::array<WidgetSet::TBevelLine, 4> WidgetSet::BevelLines(int Width, int Height, TBevelStyle Style)
-{
-    const bool lowered = Style == TBevelStyle::Lowered;
-    return {{{0, 0, Width, 1, lowered},
-             {0, 0, 1, Height, lowered},
-             {0, Height - 1, Width, Height, !lowered},
-             {Width - 1, 0, Width, Height, !lowered}}};
-}
-
-std::vector<WidgetSet::TBevelLine> WidgetSet::BevelLinesWithin(const TLabel& Label)
-{
-    std::vector<TBevelLine> within;
-    for (const TControl* control : Label.Owner()->Controls()) {
-        const auto* bevel = dynamic_cast<const TBevel*>(control);
-        if (!bevel || !bevel->Visible()) {
-            continue;
-        }
-        const int dx = bevel->Left() - Label.Left();
-        const int dy = bevel->Top() - Label.Top();
-        for (const TBevelLine& line : BevelLines(bevel->Width(), bevel->Height(), bevel->Style())) {
-            const TBevelLine part{std::max(line.Left + dx, 0), std::max(line.Top + dy, 0),
-                                  std::min(line.Right + dx, Label.Width()), std::min(line.Bottom + dy, Label.Height()),
-                                  line.Shadow};
-            if (part.Left < part.Right && part.Top < part.Bottom) {
-                within.push_back(part);
-            }
-        }
-    }
-    return within;
 }
 
 std::string StripMnemonics(const std::string& Caption)

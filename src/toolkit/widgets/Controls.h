@@ -31,6 +31,8 @@ struct TFont {
     std::string Name;
     int Height = 0;
     bool Bold = false;
+    // The height a back end without Windows' two kinds of font height draws it at, in pixels.
+    int PixelHeight() const { return Height < 0 ? -Height : Height; }
     bool operator==(const TFont&) const = default;
 };
 

@@ -7,10 +7,8 @@
 #include "toolkit/widgets/Controls.h"
 #include "toolkit/widgets/Forms.h"
 
-#include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
 // What a back end gives the class library: a native window for each form and control, and the
 // native side of the application. qt/ builds it on Qt 6 Widgets, windows/ on the Windows API, and
@@ -68,20 +66,6 @@ public:
     virtual void AnnounceOnOpening(const std::string&) {}
 };
 
-// The four 1-pixel lines of a bevel of that size, in its own coordinates and in the order they are
-// drawn: a lowered bevel has the shadow on its top and left and the highlight on its bottom and
-// right, a raised one the reverse, and the bottom and right lines own the corners they share.
-struct TBevelLine {
-    int Left, Top, Right, Bottom;
-    bool Shadow;
-};
-std::array<TBevelLine, 4> BevelLines(int Width, int Height, TBevelStyle Style);
-// The parts of the window's bevel lines that lie within a label, in the label's coordinates and in
-// the order they are drawn. A label draws them over its own face and text: where the font's
-// rounding makes a label taller than its place (the heading over the statistics box at 150 % on
-// Windows), the box it stands on still shows whole.
-std::vector<TBevelLine> BevelLinesWithin(const TLabel& Label);
-
 std::unique_ptr<TFormHandle> CreateForm(TForm& Form);
 std::unique_ptr<TButtonHandle> CreateButton(TButton& Button);
 std::unique_ptr<TLabelHandle> CreateLabel(TLabel& Label);
@@ -102,10 +86,13 @@ void ShowError(const std::string& Title, const std::string& Text, TForm* Owner);
 
 // The primary screen, or 0 where the system does not know it yet.
 int ScreenWidth();
+int ScreenPixelsPerInch();
+
+// Where a page differs from a desktop. A desktop has nothing to say here: Desktop.cpp gives its
+// answers, which qt/ and windows/ take; web/ gives its own.
 // The most a window may be wide, where the platform gives it less than the screen (a browser's
 // viewport once the page is zoomed); 0 where it does not.
 int AvailableWidth();
-int ScreenPixelsPerInch();
 // The least width of a button that a finger presses, where the platform asks for one; else 0.
 int LeastTargetSize();
 // Whether Tab past a window's last tab stop (or Shift+Tab before its first) goes on to what

@@ -5,7 +5,8 @@
 #include "driver/Driver.h"
 
 #include "toolkit/widgets/qt/Ansi.h"
-#include "toolkit/widgets/qt/Qt.h"
+#include "toolkit/widgets/qt/QtControls.h"
+#include "toolkit/widgets/qt/QtKeys.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -186,18 +187,6 @@ std::vector<TBox> AnswerBoxes(const std::function<void()>& Steps)
 std::string SystemPath(const std::filesystem::path& Path)
 {
     return Path.string();
-}
-
-std::string Utf8(const std::filesystem::path& Path)
-{
-    const std::u8string text = Path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-bool IsTheRunningProgram(const std::string& ExeName)
-{
-    const std::filesystem::path exe(ExeName);
-    return exe.is_absolute() && std::filesystem::is_regular_file(exe);
 }
 
 TEdition Edition()

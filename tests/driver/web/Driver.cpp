@@ -336,12 +336,6 @@ std::string SystemPath(const std::filesystem::path& Path)
     return Utf8(Path);
 }
 
-std::string Utf8(const std::filesystem::path& Path)
-{
-    const std::u8string text = Path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 bool IsTheRunningProgram(const std::string& ExeName)
 {
     return Query("return location.origin + '/';").size() > 1 &&

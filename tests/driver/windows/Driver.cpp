@@ -405,18 +405,6 @@ std::string SystemPath(const std::filesystem::path& Path)
     return Win32::ToSystemText(Path.native());
 }
 
-std::string Utf8(const std::filesystem::path& Path)
-{
-    const std::u8string text = Path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-bool IsTheRunningProgram(const std::string& ExeName)
-{
-    const std::filesystem::path exe(ExeName);
-    return exe.is_absolute() && std::filesystem::is_regular_file(exe);
-}
-
 TEdition Edition()
 {
     return TEdition::Windows;

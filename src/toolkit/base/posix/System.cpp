@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -38,20 +37,13 @@ TFile::TFile(const std::string& FileName)
     m_size = static_cast<std::uint64_t>(info.st_size);
 }
 
-TFile::TFile(std::uint64_t Size, TReader Reader) : m_size(Size), m_reader(std::move(Reader)) {}
-
-TFile::~TFile()
+void TFile::Close()
 {
-    if (!m_reader) {
-        close(static_cast<int>(m_handle));
-    }
+    close(static_cast<int>(m_handle));
 }
 
-std::size_t TFile::ReadAt(char* Into, std::size_t Size, std::uint64_t Offset) const
+std::size_t TFile::ReadOpened(char* Into, std::size_t Size, std::uint64_t Offset) const
 {
-    if (m_reader) {
-        return m_reader(Into, Size, Offset);
-    }
     std::size_t done = 0;
     while (done < Size) {
         const ssize_t got =

@@ -12,12 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <utility>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 // Declared with the text helpers, which the game uses.
@@ -124,20 +119,13 @@ TFile::TFile(const std::string& FileName)
     m_size = static_cast<std::uint64_t>(size.QuadPart);
 }
 
-TFile::TFile(std::uint64_t Size, TReader Reader) : m_size(Size), m_reader(std::move(Reader)) {}
-
-TFile::~TFile()
+void TFile::Close()
 {
-    if (!m_reader) {
-        CloseHandle(reinterpret_cast<HANDLE>(m_handle));
-    }
+    CloseHandle(reinterpret_cast<HANDLE>(m_handle));
 }
 
-std::size_t TFile::ReadAt(char* Into, std::size_t Size, std::uint64_t Offset) const
+std::size_t TFile::ReadOpened(char* Into, std::size_t Size, std::uint64_t Offset) const
 {
-    if (m_reader) {
-        return m_reader(Into, Size, Offset);
-    }
     const HANDLE file = reinterpret_cast<HANDLE>(m_handle);
     auto fail = [this] { return EReadError("Cannot read file " + m_name + ": " + LastErrorText()); };
     // Each read waits on an event of its own: the file's own signal is shared by every thread.

@@ -9,7 +9,8 @@
 #include "toolkit/widgets/qt/Announcer.h"
 #include "toolkit/widgets/qt/Ansi.h"
 #include "toolkit/widgets/qt/Platform.h"
-#include "toolkit/widgets/qt/Qt.h"
+#include "toolkit/widgets/qt/QtApplication.h"
+#include "toolkit/widgets/qt/QtControls.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -189,22 +190,6 @@ int ScreenPixelsPerInch()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 0;
-}
-
-// Desktops leave the size of what is pressed to the program's design.
-int LeastTargetSize()
-{
-    return 0;
-}
-
-int AvailableWidth()
-{
-    return 0;
-}
-
-bool TabLeavesWindow()
-{
-    return false;
 }
 
 // The title is Windows' task-bar text; a Linux desktop shows the desktop entry's name instead.

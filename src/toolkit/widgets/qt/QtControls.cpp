@@ -4,10 +4,11 @@
 
 #include "toolkit/widgets/Controls.h"
 
+#include "toolkit/widgets/Bevel.h"
 #include "toolkit/widgets/Forms.h"
 #include "toolkit/widgets/WidgetSet.h"
 #include "toolkit/widgets/qt/Ansi.h"
-#include "toolkit/widgets/qt/Qt.h"
+#include "toolkit/widgets/qt/QtControls.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -23,7 +24,7 @@
 QFont ToQFont(const TFont& Font)
 {
     QFont font(ToQString(Font.Name));
-    font.setPixelSize(std::max(1, Font.Height < 0 ? -Font.Height : Font.Height));
+    font.setPixelSize(std::max(1, Font.PixelHeight()));
     font.setBold(Font.Bold);
     return font;
 }
@@ -31,6 +32,11 @@ QFont ToQFont(const TFont& Font)
 QWidget& Widget(const TControl& Control)
 {
     return dynamic_cast<QWidget&>(Control.Handle());
+}
+
+QWidget& Widget(const TForm& Form)
+{
+    return dynamic_cast<QWidget&>(Form.Handle());
 }
 
 namespace {
@@ -127,12 +133,12 @@ private:
     TButton& m_button;
 };
 
-void PaintBevelLines(QWidget& Widget, std::span<const WidgetSet::TBevelLine> Lines)
+void PaintBevelLines(QWidget& Widget, std::span<const TBevelLine> Lines)
 {
     const QColor shadow = Widget.palette().color(QPalette::Dark);
     const QColor highlight = Widget.palette().color(QPalette::Light);
     TDevicePainter painter(Widget);
-    for (const WidgetSet::TBevelLine& line : Lines) {
+    for (const TBevelLine& line : Lines) {
         painter.fillRect(painter.X(line.Left), painter.Y(line.Top), painter.X(line.Right) - painter.X(line.Left),
                          painter.Y(line.Bottom) - painter.Y(line.Top), line.Shadow ? shadow : highlight);
     }
@@ -182,7 +188,7 @@ protected:
             painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(rect(), DrawFlags(), m_caption);
         }
-        const std::vector<WidgetSet::TBevelLine> lines = WidgetSet::BevelLinesWithin(m_label);
+        const std::vector<TBevelLine> lines = BevelLinesWithin(m_label);
         PaintBevelLines(*this, lines);
     }
 
@@ -218,7 +224,7 @@ private:
 
 void TQtBevel::paintEvent(QPaintEvent*)
 {
-    const std::array<WidgetSet::TBevelLine, 4> lines = WidgetSet::BevelLines(width(), height(), m_style);
+    const std::array<TBevelLine, 4> lines = BevelLines(width(), height(), m_style);
     PaintBevelLines(*this, lines);
 }
 

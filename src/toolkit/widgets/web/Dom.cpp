@@ -5,7 +5,7 @@
 #include "toolkit/widgets/web/Web.h"
 
 #include "toolkit/base/Text.h"
-#include "toolkit/widgets/WidgetSet.h"
+#include "toolkit/widgets/Bevel.h"
 
 #include <emscripten/emscripten.h>
 
@@ -100,7 +100,7 @@ void SetFont(int Element, const std::string& Families, int Height, bool Bold)
 void SetLines(int Element, int Width, int Height, TBevelStyle Style)
 {
     int index = 0;
-    for (const WidgetSet::TBevelLine& line : WidgetSet::BevelLines(Width, Height, Style)) {
+    for (const TBevelLine& line : BevelLines(Width, Height, Style)) {
         LexivorWebSetLine(Element, index++, line.Left, line.Top, line.Right, line.Bottom, line.Shadow);
     }
 }

@@ -33,7 +33,7 @@ public:
     void SetVisible(bool Visible) override { Web::SetVisible(m_element, Visible); }
     void SetFont(const TFont& Font) override
     {
-        Web::SetFont(m_element, Web::Families(Font.Name), Font.Height < 0 ? -Font.Height : Font.Height, Font.Bold);
+        Web::SetFont(m_element, Web::Families(Font.Name), Font.PixelHeight(), Font.Bold);
     }
 
     int Element() const { return m_element; }
@@ -77,8 +77,8 @@ public:
     {
         const TFont& font = Control().Font();
         WidgetSet::TSize size;
-        Web::Measure(Web::FromGameText(StripMnemonics(Caption)), Web::Families(font.Name),
-                     font.Height < 0 ? -font.Height : font.Height, font.Bold, size.Width, size.Height);
+        Web::Measure(Web::FromGameText(StripMnemonics(Caption)), Web::Families(font.Name), font.PixelHeight(),
+                     font.Bold, size.Width, size.Height);
         return size;
     }
 };

@@ -9,10 +9,6 @@
 
 #include <string>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 // The class library has a function of that name; this back end never calls the system's.
 #undef AddFontResource

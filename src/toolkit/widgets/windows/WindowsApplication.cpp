@@ -261,22 +261,6 @@ int ScreenPixelsPerInch()
     return pixelsPerInch;
 }
 
-// Desktops leave the size of what is pressed to the program's design.
-int LeastTargetSize()
-{
-    return 0;
-}
-
-int AvailableWidth()
-{
-    return 0;
-}
-
-bool TabLeavesWindow()
-{
-    return false;
-}
-
 // The title names the task-bar button; the rest is for Linux desktops.
 void SetIdentity(const std::string&, const std::string&, const std::string&, const std::string& Title)
 {

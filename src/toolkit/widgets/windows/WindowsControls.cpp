@@ -4,6 +4,7 @@
 
 #include "toolkit/widgets/Controls.h"
 
+#include "toolkit/widgets/Bevel.h"
 #include "toolkit/widgets/Forms.h"
 #include "toolkit/widgets/WidgetSet.h"
 #include "toolkit/widgets/windows/WinApi.h"
@@ -238,7 +239,7 @@ private:
         SetTextColor(canvas, GetSysColor(COLOR_WINDOWTEXT));
         DrawTextW(canvas, Text().c_str(), static_cast<int>(Text().size()), &area, DrawFlags());
         SelectObject(canvas, previous);
-        for (const WidgetSet::TBevelLine& line : WidgetSet::BevelLinesWithin(static_cast<const TLabel&>(Control()))) {
+        for (const TBevelLine& line : BevelLinesWithin(static_cast<const TLabel&>(Control()))) {
             const RECT drawn{line.Left, line.Top, line.Right, line.Bottom};
             FillRect(canvas, &drawn, GetSysColorBrush(line.Shadow ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT));
         }

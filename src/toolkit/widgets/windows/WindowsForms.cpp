@@ -4,6 +4,7 @@
 
 #include "toolkit/widgets/Forms.h"
 
+#include "toolkit/widgets/Bevel.h"
 #include "toolkit/widgets/WidgetSet.h"
 #include "toolkit/widgets/windows/WinApi.h"
 
@@ -184,8 +185,7 @@ void TWinForm::PaintBevels(HDC Canvas) const
         if (!bevel || !bevel->Visible()) {
             continue;
         }
-        for (const WidgetSet::TBevelLine& line :
-             WidgetSet::BevelLines(bevel->Width(), bevel->Height(), bevel->Style())) {
+        for (const TBevelLine& line : BevelLines(bevel->Width(), bevel->Height(), bevel->Style())) {
             const RECT drawn{bevel->Left() + line.Left, bevel->Top() + line.Top, bevel->Left() + line.Right,
                              bevel->Top() + line.Bottom};
             FillRect(Canvas, &drawn, line.Shadow ? shadow : highlight);

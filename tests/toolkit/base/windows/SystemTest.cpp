@@ -9,10 +9,6 @@
 #include "toolkit/base/StringList.h"
 #include "toolkit/base/System.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "toolkit/widgets/Controls.h"
 #include "toolkit/widgets/Forms.h"
-#include "toolkit/widgets/qt/Qt.h"
+#include "toolkit/widgets/qt/QtControls.h"
 
 #include <QApplication>
 #include <QPalette>
