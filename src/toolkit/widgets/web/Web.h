@@ -4,15 +4,19 @@
 
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 class TControl;
 class TForm;
 enum class TBevelStyle;
+enum class TKey : std::uint16_t;
 
 // What the web back end's files share: the page's elements, each known by a number, made and
-// changed through the few JavaScript functions of Dom.cpp, and what the page tells back.
+// changed through the JavaScript functions of Dom.js, one for each operation, and what the page
+// tells back through Dom.cpp's, one for each event. What the page and the back end agree on is
+// written in docs/web-page.md.
 namespace Web {
 
 enum class TKind { Form, Button, Label, Bevel };
@@ -43,6 +47,16 @@ void Announce(int Form, const std::string& Text);
 void ShowBox(const std::string& Title, const std::string& Text);
 // The width and height of a line of text in a font, as the page lays it out.
 void Measure(const std::string& Text, const std::string& Families, int Height, bool Bold, int& Width, int& LineHeight);
+
+// The key the page names (KeyboardEvent's key and code): by its name, or by its place where its
+// character is no Latin letter; TKey::None for a key the window does not answer.
+TKey KeyOf(const std::string& Name, const std::string& Code);
+// The page's name and code of a key the window answers that is not a letter; empty for others.
+struct TKeyName {
+    const char* Name;
+    const char* Code;
+};
+TKeyName NameOf(TKey Key);
 
 // The game's text is Windows-1252; the page's is Unicode, handed over as UTF-8.
 std::string FromGameText(const std::string& Text);
