@@ -29,14 +29,33 @@ add_custom_command(OUTPUT ${mono} ${comic}
     VERBATIM)
 add_custom_target(lexivor_web_fonts ALL DEPENDS ${mono} ${comic})
 
-# The folder is made in the build too, as build/…/site, for the end-to-end test to serve.
+# The page takes Windows-1252's bytes 0x80..0x9F from the toolkit's one table of them, in
+# src/toolkit/base/Text.cpp, as a string of JavaScript's escapes.
 set(web ${PROJECT_SOURCE_DIR}/resources/web)
+set(text_cpp ${PROJECT_SOURCE_DIR}/src/toolkit/base/Text.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${text_cpp} ${web}/page.js)
+file(READ ${text_cpp} text_source)
+string(REGEX MATCH "HighControls = {([^}]*)}" table "${text_source}")
+string(REGEX MATCHALL "0x[0-9A-F][0-9A-F][0-9A-F][0-9A-F]" codes "${CMAKE_MATCH_1}")
+list(LENGTH codes count)
+if(NOT count EQUAL 32)
+    message(FATAL_ERROR "${text_cpp}: HighControls holds ${count} characters, not 32")
+endif()
+set(LEXIVOR_HIGH_CONTROLS)
+foreach(code ${codes})
+    string(SUBSTRING ${code} 2 4 digits)
+    string(TOLOWER ${digits} digits)
+    string(APPEND LEXIVOR_HIGH_CONTROLS "\\u${digits}")
+endforeach()
+configure_file(${web}/page.js ${PROJECT_BINARY_DIR}/page.js @ONLY)
+
+# The folder is made in the build too, as build/…/site, for the end-to-end test to serve.
 set(site ${PROJECT_BINARY_DIR}/site)
 set(files
     $<TARGET_FILE:lexivor>:Lexivor.js
     ${PROJECT_BINARY_DIR}/Lexivor.wasm:Lexivor.wasm
     ${web}/index.html:index.html
-    ${web}/page.js:page.js
+    ${PROJECT_BINARY_DIR}/page.js:page.js
     ${web}/page.css:page.css
     ${PROJECT_SOURCE_DIR}/src/toolkit/widgets/web/Dom.css:Lexivor.css
     ${PROJECT_SOURCE_DIR}/resources/icons/scalable/org.lexivor.lexivor.svg:lexivor.svg
