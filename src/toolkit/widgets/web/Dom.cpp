@@ -66,19 +66,24 @@ void Start()
     LexivorWebStart();
 }
 
-int Make(TKind Kind, int Form)
+int MakeForm()
 {
-    switch (Kind) {
-    case TKind::Form:
-        return LexivorWebMakeForm();
-    case TKind::Button:
-        return LexivorWebMakeButton(Form);
-    case TKind::Label:
-        return LexivorWebMakeLabel(Form);
-    case TKind::Bevel:
-        return LexivorWebMakeBevel(Form);
-    }
-    return 0;
+    return LexivorWebMakeForm();
+}
+
+int MakeButton(int Form)
+{
+    return LexivorWebMakeButton(Form);
+}
+
+int MakeLabel(int Form)
+{
+    return LexivorWebMakeLabel(Form);
+}
+
+int MakeBevel(int Form)
+{
+    return LexivorWebMakeBevel(Form);
 }
 
 void Remove(int Element)

@@ -19,13 +19,14 @@ enum class TKey : std::uint16_t;
 // written in docs/web-page.md.
 namespace Web {
 
-enum class TKind { Form, Button, Label, Bevel };
-
 // Puts the toolkit's style and its listeners into the page, once, before any element.
 void Start();
 
-// A new element of that kind, inside the form's (0: the page's place for the game).
-int Make(TKind Kind, int Form);
+// A new element: a form in the page's place for the game, a control inside its form's.
+int MakeForm();
+int MakeButton(int Form);
+int MakeLabel(int Form);
+int MakeBevel(int Form);
 void Remove(int Element);
 void SetBounds(int Element, int Left, int Top, int Width, int Height);
 // Text is UTF-8; a mnemonic's letter, where Mnemonic is not npos, is underlined.

@@ -19,7 +19,7 @@ namespace {
 // the page gives it; its caption is the page's title, which a browser shows on its tab.
 class TWebForm : public WidgetSet::TFormHandle {
 public:
-    explicit TWebForm(TForm& Form) : m_element(Web::Make(Web::TKind::Form, 0)), m_form(Form)
+    explicit TWebForm(TForm& Form) : m_element(Web::MakeForm()), m_form(Form)
     {
         Web::Listen(m_element, [this](const Web::TReport& Report) { return Answer(Report); });
     }
