@@ -12,7 +12,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # The faces, cut to the characters a word can show, as WOFF2 (resources/fonts/web-face.py): the
 # window's, and the word's for systems that have neither Courier New nor Liberation Mono. The
 # word's is Liberation Mono Bold as Debian has it (fonts-liberation2 on Debian 12, fonts-liberation
-# from 13 on), renamed "Lexivor Word" since its licence reserves its name for the font unchanged.
+# from 13 on), renamed as the game names its word's face ("Lexivor Word", src/game/CMakeLists.txt)
+# since its licence reserves its name for the font unchanged.
 # Debian's own Python, which has Debian's fonttools, whatever other Python comes first on the PATH.
 find_file(LEXIVOR_MONO_FONT LiberationMono-Bold.ttf
     PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation NO_DEFAULT_PATH
@@ -21,9 +22,10 @@ set(face_script ${PROJECT_SOURCE_DIR}/resources/fonts/web-face.py)
 set(window_face ${PROJECT_SOURCE_DIR}/resources/fonts/comic-relief-latin-400-normal.woff)
 set(mono ${PROJECT_BINARY_DIR}/fonts/lexivor-word.woff2)
 set(comic ${PROJECT_BINARY_DIR}/fonts/comic-relief.woff2)
+get_target_property(word_face lexivor LEXIVOR_WORD_FACE)
 add_custom_command(OUTPUT ${mono} ${comic}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/fonts
-    COMMAND /usr/bin/python3 ${face_script} --family "Lexivor Word" ${LEXIVOR_MONO_FONT} ${mono}
+    COMMAND /usr/bin/python3 ${face_script} --family "${word_face}" ${LEXIVOR_MONO_FONT} ${mono}
     COMMAND /usr/bin/python3 ${face_script} ${window_face} ${comic}
     DEPENDS ${face_script} ${LEXIVOR_MONO_FONT} ${window_face}
     VERBATIM)
