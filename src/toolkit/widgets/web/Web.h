@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class TControl;
 class TForm;
@@ -46,12 +47,16 @@ void SetMain(int Element);
 void Announce(int Form, const std::string& Text);
 // The error box, modal; the page reports BoxClosed to element 0 when it is closed.
 void ShowBox(const std::string& Title, const std::string& Text);
+// The application's side (WebApplication.cpp): whether a box is up, and showing a window once
+// none is.
+bool BoxIsUp();
+void ShowWhenNoBoxIsUp(TForm& Form);
 // The width and height of a line of text in a font, as the page lays it out.
 void Measure(const std::string& Text, const std::string& Families, int Height, bool Bold, int& Width, int& LineHeight);
 
 // The key the page names (KeyboardEvent's key and code): by its name, or by its place where its
 // character is no Latin letter; TKey::None for a key the window does not answer.
-TKey KeyOf(const std::string& Name, const std::string& Code);
+TKey KeyOf(std::string_view Name, std::string_view Code);
 // The page's name and code of a key the window answers that is not a letter; empty for others.
 struct TKeyName {
     const char* Name;

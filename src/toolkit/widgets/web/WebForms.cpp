@@ -7,12 +7,6 @@
 #include "toolkit/widgets/WidgetSet.h"
 #include "toolkit/widgets/web/Web.h"
 
-namespace Web {
-// The application's side: whether a box is up, and showing a window once none is.
-bool BoxIsUp();
-void ShowWhenNoBoxIsUp(TForm& Form);
-} // namespace Web
-
 namespace {
 
 // The window is an element of the page, as large as its client area, in the middle of the width

@@ -37,7 +37,7 @@ char Capital(char Letter)
 
 namespace Web {
 
-TKey KeyOf(const std::string& Name, const std::string& Code)
+TKey KeyOf(std::string_view Name, std::string_view Code)
 {
     for (const auto& [key, name] : Named) {
         if (Name == name.Name) {
@@ -48,7 +48,7 @@ TKey KeyOf(const std::string& Name, const std::string& Code)
         return LetterKey(Capital(Name[0]));
     }
     // The key's place, where its character is some other script's or an accented letter.
-    if (Code.size() == 4 && Code.rfind("Key", 0) == 0 && Code[3] >= 'A' && Code[3] <= 'Z') {
+    if (Code.size() == 4 && Code.substr(0, 3) == "Key" && Code[3] >= 'A' && Code[3] <= 'Z') {
         return LetterKey(Code[3]);
     }
     return TKey::None;
