@@ -12,7 +12,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # The faces, cut to the characters a word can show, as WOFF2 (resources/fonts/web-face.py): the
 # window's, and the word's for systems that have neither Courier New nor Liberation Mono. The
 # word's is Liberation Mono Bold as Debian has it (fonts-liberation2 on Debian 12, fonts-liberation
-# from 13 on), renamed "Lexivor Word" since its licence reserves its name for the font unchanged.
+# from 13 on), renamed as the game names its word's face ("Lexivor Word", src/game/CMakeLists.txt)
+# since its licence reserves its name for the font unchanged.
 # Debian's own Python, which has Debian's fonttools, whatever other Python comes first on the PATH.
 find_file(LEXIVOR_MONO_FONT LiberationMono-Bold.ttf
     PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation NO_DEFAULT_PATH
@@ -21,22 +22,42 @@ set(face_script ${PROJECT_SOURCE_DIR}/resources/fonts/web-face.py)
 set(window_face ${PROJECT_SOURCE_DIR}/resources/fonts/comic-relief-latin-400-normal.woff)
 set(mono ${PROJECT_BINARY_DIR}/fonts/lexivor-word.woff2)
 set(comic ${PROJECT_BINARY_DIR}/fonts/comic-relief.woff2)
+get_target_property(word_face lexivor LEXIVOR_WORD_FACE)
 add_custom_command(OUTPUT ${mono} ${comic}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/fonts
-    COMMAND /usr/bin/python3 ${face_script} --family "Lexivor Word" ${LEXIVOR_MONO_FONT} ${mono}
+    COMMAND /usr/bin/python3 ${face_script} --family "${word_face}" ${LEXIVOR_MONO_FONT} ${mono}
     COMMAND /usr/bin/python3 ${face_script} ${window_face} ${comic}
     DEPENDS ${face_script} ${LEXIVOR_MONO_FONT} ${window_face}
     VERBATIM)
 add_custom_target(lexivor_web_fonts ALL DEPENDS ${mono} ${comic})
 
-# The folder is made in the build too, as build/…/site, for the end-to-end test to serve.
+# The page takes Windows-1252's bytes 0x80..0x9F from the toolkit's one table of them, in
+# src/toolkit/base/Text.cpp, as a string of JavaScript's escapes.
 set(web ${PROJECT_SOURCE_DIR}/resources/web)
+set(text_cpp ${PROJECT_SOURCE_DIR}/src/toolkit/base/Text.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${text_cpp} ${web}/page.js)
+file(READ ${text_cpp} text_source)
+string(REGEX MATCH "HighControls = {([^}]*)}" table "${text_source}")
+string(REGEX MATCHALL "0x[0-9A-F][0-9A-F][0-9A-F][0-9A-F]" codes "${CMAKE_MATCH_1}")
+list(LENGTH codes count)
+if(NOT count EQUAL 32)
+    message(FATAL_ERROR "${text_cpp}: HighControls holds ${count} characters, not 32")
+endif()
+set(LEXIVOR_HIGH_CONTROLS)
+foreach(code ${codes})
+    string(SUBSTRING ${code} 2 4 digits)
+    string(TOLOWER ${digits} digits)
+    string(APPEND LEXIVOR_HIGH_CONTROLS "\\u${digits}")
+endforeach()
+configure_file(${web}/page.js ${PROJECT_BINARY_DIR}/page.js @ONLY)
+
+# The folder is made in the build too, as build/…/site, for the end-to-end test to serve.
 set(site ${PROJECT_BINARY_DIR}/site)
 set(files
     $<TARGET_FILE:lexivor>:Lexivor.js
     ${PROJECT_BINARY_DIR}/Lexivor.wasm:Lexivor.wasm
     ${web}/index.html:index.html
-    ${web}/page.js:page.js
+    ${PROJECT_BINARY_DIR}/page.js:page.js
     ${web}/page.css:page.css
     ${PROJECT_SOURCE_DIR}/src/toolkit/widgets/web/Dom.css:Lexivor.css
     ${PROJECT_SOURCE_DIR}/resources/icons/scalable/org.lexivor.lexivor.svg:lexivor.svg

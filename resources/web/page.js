@@ -5,15 +5,17 @@
 // Starts the game: fetches words.lst from beside the page, once, puts it where the game reads its
 // list (the module's own files, under the list's full address), and starts the module. A list of
 // the player's own, picked or dropped, starts a new game with it; it is read here and goes nowhere.
-// When the game ends, the page says so and offers a new one.
+// When the game ends, the page says so and offers a new one. What this page and the toolkit's
+// web back end agree on is written in docs/web-page.md.
 "use strict";
 
 // The game's text is Windows-1252, which phones and Chromebooks do not write: a list of the
 // player's own that is UTF-8 (its byte-order mark dropped) becomes Windows-1252 first, and one
 // with a character that code page lacks is refused, naming its line. Any other list is taken as
 // Windows-1252 already. words.lst beside the page is read as the desktop editions read theirs.
-const HIGH_CONTROLS = "\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u008d\u017d\u008f" +
-    "\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u009d\u017e\u0178";
+// The characters of the bytes 0x80..0x9F come from the toolkit's table as the site is made
+// (cmake/web/Site.cmake).
+const HIGH_CONTROLS = "@LEXIVOR_HIGH_CONTROLS@";
 
 function windows1252(bytes) {
     let text;

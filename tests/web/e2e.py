@@ -52,6 +52,11 @@ def play(page, server):
     print("the window: its caption as the page's title, its texts, and its 28 buttons named in the "
           "accessibility tree; Quit has the focus")
     opened(page, game, "the page's first game")
+    # Where the system has neither of the word's desktop faces, the word asks for the one the page
+    # brings: the name the game gives it is the one the page's sheet declares.
+    faces = page.evaluate("getComputedStyle(document.querySelector('.lexivor-label')).fontFamily.split(', ')")
+    declared = page.evaluate("Array.from(document.fonts).map((f) => f.family.replace(/\"/g, ''))")
+    assert faces[-1] == "monospace" and faces[-2].strip('"') in declared, (faces, declared)
 
     game.key("c")
     page.wait_until("document.querySelectorAll('.lexivor-label')[0].textContent === 'C--'", "C revealed by a key")

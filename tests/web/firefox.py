@@ -56,7 +56,7 @@ def main():
                                "!document.querySelector('.lexivor-form').classList.contains('lexivor-hidden')",
                                "the window on screen")
             labels = "Array.from(document.querySelectorAll('.lexivor-label')).map((l) => l.textContent).join('|')"
-            spoken = "Array.from(document.querySelectorAll('.lexivor-spoken')).map((r) => r.textContent).join('')"
+            spoken = "Array.from(document.querySelectorAll('.lexivor-form .lexivor-spoken')).map((r) => r.textContent).join('')"
             firefox.keys("x")
             firefox.wait_until(f"{labels} === '---|Turns Left : 7|Score : -10|Statistics'", "X missed")
             assert firefox.evaluate(spoken) == "X missed. Turns left 7. Score -10.", firefox.evaluate(spoken)

@@ -148,39 +148,6 @@ void Click(const TControl& Control)
         "}");
 }
 
-namespace {
-
-struct TKeyName {
-    const char* Key;
-    const char* Code;
-};
-
-TKeyName NameOf(TKey Key)
-{
-    switch (Key) {
-    case TKey::Tab:
-        return {"Tab", "Tab"};
-    case TKey::Return:
-        return {"Enter", "Enter"};
-    case TKey::Escape:
-        return {"Escape", "Escape"};
-    case TKey::Space:
-        return {" ", "Space"};
-    case TKey::Left:
-        return {"ArrowLeft", "ArrowLeft"};
-    case TKey::Up:
-        return {"ArrowUp", "ArrowUp"};
-    case TKey::Right:
-        return {"ArrowRight", "ArrowRight"};
-    case TKey::Down:
-        return {"ArrowDown", "ArrowDown"};
-    default:
-        return {"", ""};
-    }
-}
-
-} // namespace
-
 void Type(TKey Key, TShiftState Shift)
 {
     std::string key, code;
@@ -189,8 +156,8 @@ void Type(TKey Key, TShiftState Shift)
         key = std::string(1, Shift.Shift ? letter : static_cast<char>(letter + 32));
         code = std::string("Key") + letter;
     } else {
-        key = NameOf(Key).Key;
-        code = NameOf(Key).Code;
+        key = Web::NameOf(Key).Name;
+        code = Web::NameOf(Key).Code;
     }
     const int modifiers = (Shift.Alt ? 1 : 0) | (Shift.Ctrl ? 2 : 0) | (Shift.Shift ? 8 : 0);
     Ask("{\"do\": \"key\", \"key\": " + Quoted(key) + ", \"code\": " + Quoted(code) + ", \"virtual\": " +

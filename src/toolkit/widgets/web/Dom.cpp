@@ -6,19 +6,29 @@
 
 #include "toolkit/base/Text.h"
 #include "toolkit/widgets/Bevel.h"
+#include "toolkit/widgets/Forms.h"
+#include "toolkit/widgets/WidgetSet.h"
 
 #include <emscripten/emscripten.h>
 
 #include <map>
 
-// The page's side, in Dom.js; it reports to LexivorWebReport below.
+// The page's side, in Dom.js, one function for each operation; it reports to the functions at
+// the end of this file, one for each event.
 extern "C" {
 void LexivorWebStart();
-int LexivorWebMake(int kind, int form);
+int LexivorWebMakeForm();
+int LexivorWebMakeButton(int form);
+int LexivorWebMakeLabel(int form);
+int LexivorWebMakeBevel(int form);
 void LexivorWebRemove(int id);
 void LexivorWebSetBounds(int id, int left, int top, int width, int height);
 void LexivorWebSetText(int id, const char* text, int mnemonic);
-void LexivorWebSetState(int id, int what, int on);
+void LexivorWebSetEnabled(int id, int on);
+void LexivorWebSetVisible(int id, int on);
+void LexivorWebSetCentred(int id, int on);
+void LexivorWebSetTabStop(int id, int on);
+void LexivorWebSetMain(int id);
 void LexivorWebSetFont(int id, const char* families, int height, int bold);
 void LexivorWebSetLine(int id, int index, int left, int top, int right, int bottom, int shadow);
 void LexivorWebAnnounce(int id, const char* text);
@@ -37,7 +47,18 @@ std::map<int, THandler>& Handlers()
     return handlers;
 }
 
-enum class TState { Enabled, Visible, Centred, TabStop, Main };
+// What the page reports, handed to whoever listens on the element; for a key, whether the window
+// took it.
+bool Report(TEvent Event, int Element, TKey Key = TKey::None, bool Shift = false, bool Ctrl = false, bool Alt = false)
+{
+    const auto found = Handlers().find(Element);
+    if (found == Handlers().end()) {
+        return false;
+    }
+    // A copy: the handler may end its element's life, and its own with it.
+    const THandler handler = found->second;
+    return handler({Event, Element, static_cast<int>(Key), Shift, Ctrl, Alt});
+}
 
 } // namespace
 
@@ -46,9 +67,24 @@ void Start()
     LexivorWebStart();
 }
 
-int Make(TKind Kind, int Form)
+int MakeForm()
 {
-    return LexivorWebMake(static_cast<int>(Kind), Form);
+    return LexivorWebMakeForm();
+}
+
+int MakeButton(int Form)
+{
+    return LexivorWebMakeButton(Form);
+}
+
+int MakeLabel(int Form)
+{
+    return LexivorWebMakeLabel(Form);
+}
+
+int MakeBevel(int Form)
+{
+    return LexivorWebMakeBevel(Form);
 }
 
 void Remove(int Element)
@@ -69,27 +105,27 @@ void SetText(int Element, const std::string& Text, std::size_t Mnemonic)
 
 void SetEnabled(int Element, bool Enabled)
 {
-    LexivorWebSetState(Element, static_cast<int>(TState::Enabled), Enabled);
+    LexivorWebSetEnabled(Element, Enabled);
 }
 
 void SetVisible(int Element, bool Visible)
 {
-    LexivorWebSetState(Element, static_cast<int>(TState::Visible), Visible);
+    LexivorWebSetVisible(Element, Visible);
 }
 
 void SetCentred(int Element, bool Centred)
 {
-    LexivorWebSetState(Element, static_cast<int>(TState::Centred), Centred);
+    LexivorWebSetCentred(Element, Centred);
 }
 
 void SetTabStop(int Element, bool TabStop)
 {
-    LexivorWebSetState(Element, static_cast<int>(TState::TabStop), TabStop);
+    LexivorWebSetTabStop(Element, TabStop);
 }
 
 void SetMain(int Element)
 {
-    LexivorWebSetState(Element, static_cast<int>(TState::Main), true);
+    LexivorWebSetMain(Element);
 }
 
 void SetFont(int Element, const std::string& Families, int Height, bool Bold)
@@ -159,15 +195,40 @@ void Forget(int Element)
 
 } // namespace Web
 
-// What the page reports, handed to whoever listens on the element; for a key, whether the window
-// took it.
-extern "C" EMSCRIPTEN_KEEPALIVE int LexivorWebReport(int Event, int Element, int Key, int Shift, int Ctrl, int Alt)
+// What the page reports, one function for each event.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void LexivorWebClicked(int Element)
 {
-    const auto found = Web::Handlers().find(Element);
-    if (found == Web::Handlers().end()) {
-        return 0;
-    }
-    // A copy: the handler may end its element's life, and its own with it.
-    const Web::THandler handler = found->second;
-    return handler({static_cast<Web::TEvent>(Event), Element, Key, Shift != 0, Ctrl != 0, Alt != 0}) ? 1 : 0;
+    Web::Report(Web::TEvent::Click, Element);
 }
+
+EMSCRIPTEN_KEEPALIVE void LexivorWebFocused(int Element)
+{
+    Web::Report(Web::TEvent::Focus, Element);
+}
+
+// Whether the window took the key; one it does not answer never reaches it.
+EMSCRIPTEN_KEEPALIVE int LexivorWebKey(int Form, const char* Name, const char* Code, int Shift, int Ctrl, int Alt)
+{
+    const TKey key = Web::KeyOf(Name, Code);
+    return key != TKey::None && Web::Report(Web::TEvent::Key, Form, key, Shift != 0, Ctrl != 0, Alt != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void LexivorWebActivated(int Form)
+{
+    Web::Report(Web::TEvent::Activated, Form);
+}
+
+EMSCRIPTEN_KEEPALIVE void LexivorWebResized(int Form)
+{
+    Web::Report(Web::TEvent::Resized, Form);
+}
+
+// The error box's report goes to element 0, the application's.
+EMSCRIPTEN_KEEPALIVE void LexivorWebBoxClosed()
+{
+    Web::Report(Web::TEvent::BoxClosed, 0);
+}
+
+} // extern "C"

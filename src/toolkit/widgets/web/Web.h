@@ -4,24 +4,30 @@
 
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class TControl;
 class TForm;
 enum class TBevelStyle;
+enum class TKey : std::uint16_t;
 
 // What the web back end's files share: the page's elements, each known by a number, made and
-// changed through the few JavaScript functions of Dom.cpp, and what the page tells back.
+// changed through the JavaScript functions of Dom.js, one for each operation, and what the page
+// tells back through Dom.cpp's, one for each event. What the page and the back end agree on is
+// written in docs/web-page.md.
 namespace Web {
-
-enum class TKind { Form, Button, Label, Bevel };
 
 // Puts the toolkit's style and its listeners into the page, once, before any element.
 void Start();
 
-// A new element of that kind, inside the form's (0: the page's place for the game).
-int Make(TKind Kind, int Form);
+// A new element: a form in the page's place for the game, a control inside its form's.
+int MakeForm();
+int MakeButton(int Form);
+int MakeLabel(int Form);
+int MakeBevel(int Form);
 void Remove(int Element);
 void SetBounds(int Element, int Left, int Top, int Width, int Height);
 // Text is UTF-8; a mnemonic's letter, where Mnemonic is not npos, is underlined.
@@ -41,8 +47,22 @@ void SetMain(int Element);
 void Announce(int Form, const std::string& Text);
 // The error box, modal; the page reports BoxClosed to element 0 when it is closed.
 void ShowBox(const std::string& Title, const std::string& Text);
+// The application's side (WebApplication.cpp): whether a box is up, and showing a window once
+// none is.
+bool BoxIsUp();
+void ShowWhenNoBoxIsUp(TForm& Form);
 // The width and height of a line of text in a font, as the page lays it out.
 void Measure(const std::string& Text, const std::string& Families, int Height, bool Bold, int& Width, int& LineHeight);
+
+// The key the page names (KeyboardEvent's key and code): by its name, or by its place where its
+// character is no Latin letter; TKey::None for a key the window does not answer.
+TKey KeyOf(std::string_view Name, std::string_view Code);
+// The page's name and code of a key the window answers that is not a letter; empty for others.
+struct TKeyName {
+    const char* Name;
+    const char* Code;
+};
+TKeyName NameOf(TKey Key);
 
 // The game's text is Windows-1252; the page's is Unicode, handed over as UTF-8.
 std::string FromGameText(const std::string& Text);

@@ -16,6 +16,7 @@
 // The page's side, in Dom.js. A text it hands back is in memory taken with malloc.
 extern "C" {
 char* LexivorWebModule();
+char* LexivorWebWordFace();
 char* LexivorWebLowerTail(const char* text);
 int LexivorWebViewportWidth(int zoomed);
 void LexivorWebEnded(int form);
@@ -55,8 +56,12 @@ std::string Families(const std::string& Face)
         families += ", \"" + FromGameText(substitute->second) + "\"";
     }
     const bool mono = Face.find("Courier") != std::string::npos || Face.find("Mono") != std::string::npos;
-    // The page may bring a word's face of its own, for systems with neither.
-    return families + (mono ? ", \"Lexivor Word\", monospace" : ", sans-serif");
+    if (!mono) {
+        return families + ", sans-serif";
+    }
+    // The page may bring a word's face of its own, for systems with neither; the game names it.
+    static const std::string wordFace = Taken(LexivorWebWordFace());
+    return families + (wordFace.empty() ? "" : ", \"" + wordFace + "\"") + ", monospace";
 }
 
 } // namespace Web

@@ -13,8 +13,9 @@ namespace {
 // What every control's element does with the class library's settings.
 template <class Handle> class TWebControl : public Handle {
 public:
-    TWebControl(TControl& Control, Web::TKind Kind)
-        : m_element(Web::Make(Kind, Web::ElementOf(*Control.Owner()))), m_control(Control)
+    // Made by one of Web's Make functions, in its owner's element.
+    TWebControl(TControl& Control, int (*Make)(int Form))
+        : m_element(Make(Web::ElementOf(*Control.Owner()))), m_control(Control)
     {
     }
     ~TWebControl() override { Web::Remove(m_element); }
@@ -48,7 +49,7 @@ private:
 
 class TWebButton : public TWebControl<WidgetSet::TButtonHandle> {
 public:
-    explicit TWebButton(TButton& Button) : TWebControl(Button, Web::TKind::Button)
+    explicit TWebButton(TButton& Button) : TWebControl(Button, Web::MakeButton)
     {
         Web::Listen(Element(), [&Button](const Web::TReport& Report) {
             if (Report.Event == Web::TEvent::Click) {
@@ -70,7 +71,7 @@ public:
 // both its ends.
 class TWebLabel : public TWebControl<WidgetSet::TLabelHandle> {
 public:
-    explicit TWebLabel(TLabel& Label) : TWebControl(Label, Web::TKind::Label) {}
+    explicit TWebLabel(TLabel& Label) : TWebControl(Label, Web::MakeLabel) {}
 
     void SetAlignment(TAlignment Alignment) override { Web::SetCentred(Element(), Alignment == TAlignment::Center); }
     WidgetSet::TSize TextExtent(const std::string& Caption) const override
@@ -87,7 +88,7 @@ public:
 // label never covers them.
 class TWebBevel : public TWebControl<WidgetSet::TBevelHandle> {
 public:
-    explicit TWebBevel(TBevel& Bevel) : TWebControl(Bevel, Web::TKind::Bevel), m_bevel(Bevel) {}
+    explicit TWebBevel(TBevel& Bevel) : TWebControl(Bevel, Web::MakeBevel), m_bevel(Bevel) {}
 
     void SetBounds(int Left, int Top, int Width, int Height) override
     {

@@ -7,19 +7,13 @@
 #include "toolkit/widgets/WidgetSet.h"
 #include "toolkit/widgets/web/Web.h"
 
-namespace Web {
-// The application's side: whether a box is up, and showing a window once none is.
-bool BoxIsUp();
-void ShowWhenNoBoxIsUp(TForm& Form);
-} // namespace Web
-
 namespace {
 
 // The window is an element of the page, as large as its client area, in the middle of the width
 // the page gives it; its caption is the page's title, which a browser shows on its tab.
 class TWebForm : public WidgetSet::TFormHandle {
 public:
-    explicit TWebForm(TForm& Form) : m_element(Web::Make(Web::TKind::Form, 0)), m_form(Form)
+    explicit TWebForm(TForm& Form) : m_element(Web::MakeForm()), m_form(Form)
     {
         Web::Listen(m_element, [this](const Web::TReport& Report) { return Answer(Report); });
     }
