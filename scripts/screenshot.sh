@@ -10,8 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh shot
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release --target lexivor
+cmake --preset release >/dev/null
+cmake --build --preset release --target lexivor
 
 work=$(mktemp -d)
 cleanup() {
