@@ -40,8 +40,7 @@ for arch; do
     dir=build/cross/$arch log=build/cross-$arch.log
     mkdir -p build
     echo "== $arch (${triplets[$arch]})"
-    if ! { cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/cross/linux.cmake \
-        -DLEXIVOR_TRIPLET="${triplets[$arch]}" -DLEXIVOR_GUI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+    if ! { cmake --preset cross -B "$dir" -DLEXIVOR_TRIPLET="${triplets[$arch]}" &&
         cmake --build "$dir" -j "$(nproc)"; } >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "cross: $arch did not build (log: $log)" >&2

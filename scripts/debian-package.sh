@@ -33,7 +33,7 @@ for package in dpkg-dev debhelper build-essential; do
         { echo "$0: needs the Debian package $package (scripts/deps.sh package installs it)" >&2; exit 2; }
 done
 
-version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+version=$("$top/scripts/version.sh" --debian)
 upstream=${version%-*}
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/lexivor-debian.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -16,8 +16,8 @@ if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
 fi
 
 scripts/deps.sh play
-cmake -S . -B build/game -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIVOR_TESTS=OFF >/dev/null
-cmake --build build/game -j "$(nproc)"
+cmake --preset game >/dev/null
+cmake --build --preset game -j "$(nproc)"
 if $headless; then
     echo "Built build/game/lexivor: start it from a desktop session." >&2
     exit 1

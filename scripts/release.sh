@@ -139,7 +139,7 @@ if ! grep -q '^12\.' /etc/debian_version 2>/dev/null; then
     echo "release: releases are made on Debian 12; built elsewhere, the files will not match its checksums" >&2
 fi
 
-version=$(sed -n 's/^project(lexivor VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+version=$(scripts/version.sh)
 name=lexivor-$version
 work=$top/build/releasing
 dist=$top/dist
@@ -204,12 +204,13 @@ elif [[ -n $signatures ]]; then
     authenticode="$source/scripts/authenticode.sh;attach;$work/signatures"
     windows_options+=(--signed-windows)
 fi
-# Both Windows editions alike: the folder each is built in, its toolchain file, its name.
-for edition in windows:mingw-w64:win64 windows32:mingw-w64-i686:win32; do
-    IFS=: read -r folder toolchain bits <<<"$edition"
-    step "$folder-build" bash -c "cmake -S '$source' -B '$work/$folder' -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE='$source/cmake/windows/$toolchain.cmake' -DCMAKE_BUILD_TYPE=Release \
-        -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python '-DLEXIVOR_AUTHENTICODE=$authenticode' \
+# Each edition is its preset of CMakePresets.json, built in a folder of the release's own; what only
+# a release adds is given here. Both Windows editions alike: the folder each is built in, its
+# preset, its name.
+for edition in windows:windows-game:win64 windows32:windows32-game:win32; do
+    IFS=: read -r folder preset bits <<<"$edition"
+    step "$folder-build" bash -c "cmake -S '$source' --preset $preset -B '$work/$folder' \
+        -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python '-DLEXIVOR_AUTHENTICODE=$authenticode' \
         && cmake --build '$work/$folder' -j $(nproc)"
     step "$folder-package" bash -c "cd '$work/$folder' && cpack"
     cp "$work/$folder/$name-$bits.zip" "$work/$folder/$name-$bits-setup.exe" "$dist/"
@@ -221,8 +222,11 @@ elif [[ -n $signatures ]]; then
     cp "$signatures" "$dist/$name-windows-signatures.tar"
 fi
 
-step web-build bash -c "export NODE_PATH=/usr/share/nodejs; emcmake cmake -S '$source' -B '$work/web' -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DLEXIVOR_TESTS=OFF -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python \
+# The preset's environment for emscripten reaches its configuring; its building, in a folder the
+# preset does not name, has the same from the fixed PATH of Debian's folders (Debian's node, which
+# finds Debian's acorn, and Debian's Python).
+step web-build bash -c "cmake -S '$source' --preset web -B '$work/web' \
+    -DCMAKE_CXX_FLAGS='$maps' -DPython3_EXECUTABLE=$python \
     && cmake --build '$work/web' -j $(nproc) \
     && cmake --install '$work/web' --prefix '$work/web-site'"
 step web-package "$python" -I "$source/cmake/make-zip.py" "$work/web-site" "$name-web" "$dist/$name-web.zip"

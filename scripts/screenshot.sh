@@ -11,8 +11,8 @@ cd "$(dirname "$0")/.."
 
 if [[ ${1:-} != --in-x ]]; then
     scripts/deps.sh shot
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build/release --target lexivor
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target lexivor
     # The rest runs on an X server of its own, started as the tests start theirs.
     PYTHONPATH=tests/lib exec /usr/bin/python3 -m lexivor_testing.xvfb --screen 640x480 -- scripts/screenshot.sh --in-x
 fi

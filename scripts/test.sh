@@ -68,13 +68,12 @@ stage="licence notes"
 # nothing to act on, so that stream is shown only when the check fails.
 reuse lint --quiet 2>/dev/null || { reuse lint 2>&1 | tail -n 20; exit 1; }
 
+# Each build is a preset of CMakePresets.json, in the folder build/<preset> unless it says otherwise.
 for variant in release asan; do
-    sanitize=OFF
-    [[ $variant == asan ]] && sanitize=ON
     stage="$variant build"
     echo "== $variant build"
-    cmake -S . -B "build/$variant" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIVOR_SANITIZE=$sanitize >/dev/null
-    build "$variant-build" cmake --build "build/$variant" -j "$jobs"
+    cmake --preset "$variant" >/dev/null
+    build "$variant-build" cmake --build --preset "$variant" -j "$jobs"
     tests "$variant" "build/$variant"
 done
 
@@ -90,12 +89,8 @@ tests windows32 build/windows32
 
 stage="web build"
 echo "== web build"
-# emscripten's JavaScript tools find Debian's acorn through this, whichever node comes first.
-export NODE_PATH=/usr/share/nodejs
-# Its own Python scripts, too, run with Debian's Python, not the first python3 on the PATH.
-export EMSDK_PYTHON=/usr/bin/python3
-emcmake cmake -S . -B build/web-tests -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-build web-build cmake --build build/web-tests -j "$jobs"
+cmake --preset web-tests >/dev/null
+build web-build cmake --build --preset web-tests -j "$jobs"
 tests web build/web-tests
 
 stage="cross build"
@@ -106,8 +101,7 @@ tests s390x build/cross/s390x
 
 stage="fuzz build"
 echo "== fuzz build"
-CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIVOR_TESTS=OFF \
-    -DLEXIVOR_FUZZ=ON >/dev/null
-build fuzz-build cmake --build build/fuzz -j "$jobs" --target lexivor_words_fuzz lexivor_loader_fuzz
+cmake --preset fuzz >/dev/null
+build fuzz-build cmake --build --preset fuzz -j "$jobs"
 tests fuzz build/fuzz
 stage=""

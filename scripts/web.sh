@@ -16,16 +16,11 @@ cd "$(dirname "$0")/.."
 serve=false
 [[ ${1:-} == --serve ]] && serve=true
 scripts/deps.sh web
-# emscripten runs its JavaScript tools with node, which must find Debian's acorn, whichever node
-# comes first on the PATH.
-export NODE_PATH=/usr/share/nodejs
-# Its own Python scripts, too, run with Debian's Python, not the first python3 on the PATH.
-export EMSDK_PYTHON=/usr/bin/python3
-emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIVOR_TESTS=OFF >/dev/null
-cmake --build build/web-build -j "$(nproc)"
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$(nproc)"
 rm -rf build/web
 cmake --install build/web-build --prefix build/web >/dev/null
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/web-build/CMakeCache.txt)
+version=$(scripts/version.sh)
 python3 cmake/make-zip.py build/web "lexivor-$version-web" "build/lexivor-$version-web.zip"
 echo "Made build/web/ and build/lexivor-$version-web.zip"
 if $serve; then

@@ -14,13 +14,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=build/windows toolchain=cmake/windows/mingw-w64.cmake edition=win64
+preset=windows edition=win64
 if [[ ${1:-} == --32 ]]; then
-    build=build/windows32 toolchain=cmake/windows/mingw-w64-i686.cmake edition=win32
+    preset=windows32 edition=win32
 fi
+build=build/$preset
 scripts/deps.sh windows
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)"
 (cd "$build" && cpack >/dev/null)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(scripts/version.sh)
 echo "Made $build/lexivor-$version-$edition.zip and $build/lexivor-$version-$edition-setup.exe"

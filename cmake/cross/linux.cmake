@@ -4,9 +4,9 @@
 
 # Cross-builds for another of Debian's architectures, with Debian's cross compiler for its GNU
 # triplet, and runs what it builds under qemu-user, with that architecture's C and C++ libraries
-# from the cross compiler's own folder (scripts/cross.sh passes this file):
-#   cmake -S . -B build/cross/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/cross/linux.cmake \
-#       -DLEXIVOR_TRIPLET=aarch64-linux-gnu -DLEXIVOR_GUI=OFF
+# from the cross compiler's own folder (the preset cross passes this file; scripts/cross.sh names
+# the triplet and the folder):
+#   cmake --preset cross -B build/cross/arm64 -DLEXIVOR_TRIPLET=aarch64-linux-gnu
 set(CMAKE_SYSTEM_NAME Linux)
 # CMake's own checks compile with this file too, and need the triplet.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LEXIVOR_TRIPLET)

@@ -2,9 +2,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Cross-builds the Windows edition with Debian's MinGW-w64 (scripts/windows.sh passes this file):
-#   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/windows/mingw-w64.cmake
-# for 64-bit Windows, and with mingw-w64-i686.cmake, which sets the processor, for 32-bit Windows.
+# Cross-builds the Windows edition with Debian's MinGW-w64 (the presets windows and windows-game of
+# CMakePresets.json pass this file): `cmake --preset windows` for 64-bit Windows, and with
+# mingw-w64-i686.cmake, which sets the processor, for 32-bit Windows.
 # The posix flavour of the compilers, whose C++ library has std::thread; everything is linked
 # statically, so the executables need no DLL but Windows' own. Tests run under wine.
 set(CMAKE_SYSTEM_NAME Windows)

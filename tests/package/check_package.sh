@@ -9,8 +9,9 @@
 # the game end to end from a staged `cmake --install` and from the unpacked package.
 # tests/package/lifecycle.sh installs, upgrades and purges it.
 #   check_package.sh BUILD_DIR SOURCE_DIR VERSION
-# VERSION is CMake's project version, the one source of it: the package (as its upstream version),
-# the manual page and the AppStream release must all carry it.
+# VERSION is CMake's project version, which it takes from debian/changelog's newest entry: the
+# scripts' version (scripts/version.sh), the package (as its upstream version, and its whole version
+# as the changelog's), the manual page and the AppStream release must all carry it.
 set -euo pipefail
 build=$1
 source=$2
@@ -24,6 +25,9 @@ TMPDIR=$work "$source/scripts/debian-package.sh" "$work/package"
 deb=$(ls "$work"/package/lexivor_*.deb)
 [[ $(basename "$deb") == lexivor_${version}-*_*.deb ]] || fail "package name $(basename "$deb")"
 [[ $(dpkg-deb -f "$deb" Version) == "$version"-[0-9]* ]] || fail "version $(dpkg-deb -f "$deb" Version)"
+[[ $("$source/scripts/version.sh") == "$version" ]] || fail "scripts/version.sh says $("$source/scripts/version.sh")"
+[[ $(dpkg-deb -f "$deb" Version) == "$("$source/scripts/version.sh" --debian)" ]] ||
+    fail "the package's version is not scripts/version.sh --debian's $("$source/scripts/version.sh" --debian)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
