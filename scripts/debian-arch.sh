@@ -47,6 +47,7 @@ one() {
         >"build/debian-arch-$arch.log" 2>&1 || status=$?
     echo "$status $((SECONDS - started))" >"build/debian-arch-$arch.result"
 }
+started=$SECONDS
 running=0
 for arch; do
     rm -f "build/debian-arch-$arch.result"
@@ -75,4 +76,5 @@ for arch; do
     fi
     printf '%-8s %-9s %-8s %-44s %s\n' "$arch" "$release" "$built" "${tests:-none}" "$((seconds / 60)) min $((seconds % 60)) s"
 done
+echo "all in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
 [[ $failed -eq 0 ]] || { echo "$0: $failed of $# architectures failed" >&2; exit 1; }
