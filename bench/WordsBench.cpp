@@ -37,7 +37,6 @@
 #include <thread>
 #include <vector>
 
-#include <emmintrin.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>

@@ -24,24 +24,29 @@
 # tarball as its .orig, in a root holding only build-essential and its Build-Depends; then, in a
 # second never-used root, judges it with lintian and runs its autopkgtest against the package
 # installed there. What it built and the logs are left in build/debian-RELEASE/.
+# With --host-arch ARCH too, it cross-builds the source package for that other architecture of
+# Debian's, with its tests under qemu-user, and judges nothing; what it built is left in
+# build/debian-RELEASE-ARCH/ (scripts/debian-arch.sh runs it so for each architecture).
 #
 #   scripts/fresh-debian.sh bookworm|trixie|testing [RELEASED.deb]     (as root)
 #   scripts/fresh-debian.sh bookworm --rebuild TARBALL OUT [--windows-signatures TAR]
-#   scripts/fresh-debian.sh bookworm|trixie|testing --debian DIST
+#   scripts/fresh-debian.sh bookworm|trixie|testing --debian DIST [--host-arch ARCH]
 #
 # The release's debootstrap tarball and the packages it downloads are kept in LEXIVOR_CACHE
-# (default /var/cache/lexivor) and reused by the next run; everything else it made, mounts and
+# (default /var/cache/lexivor) and reused by the next run; the roots are made in LEXIVOR_ROOTS
+# (default /var/tmp); everything else it made, mounts and
 # processes included, is gone when it ends, but for build/test-counts.RELEASE: what the test command
 # counted there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage="usage: $0 bookworm|trixie|testing [RELEASED.deb] | RELEASE --debian DIST
+usage="usage: $0 bookworm|trixie|testing [RELEASED.deb] | RELEASE --debian DIST [--host-arch ARCH]
        $0 bookworm --rebuild TARBALL OUT [--windows-signatures TAR]"
 release=${1:-}
 released=${2:-}
 rebuild=""
 debian=""
+host_arch=""
 if [[ $released == --rebuild ]]; then
     [[ $# -eq 4 || ($# -eq 6 && $5 == --windows-signatures) ]] || { echo "$usage" >&2; exit 2; }
     rebuild=$(realpath "$3") out=$(realpath "$4") signatures=${6:+$(realpath "$6")}
@@ -50,6 +55,8 @@ if [[ $released == --rebuild ]]; then
 elif [[ $released == --debian ]]; then
     debian=$(realpath "${3:?$0: --debian needs a release\'s dist folder}")
     released=""
+    [[ $# -eq 3 || ($# -eq 5 && $4 == --host-arch) ]] || { echo "$usage" >&2; exit 2; }
+    host_arch=${5:-}
     [[ -f $debian/SHA256SUMS ]] || { echo "$0: no SHA256SUMS in $debian" >&2; exit 2; }
 fi
 case "$release" in
@@ -87,7 +94,7 @@ trap cleanup EXIT
 
 # A new root of the release in $root, with its special file systems mounted.
 new_root() {
-    root=$(mktemp -d /var/tmp/lexivor-fresh-debian.XXXXXX)
+    root=$(mktemp -d "${LEXIVOR_ROOTS:-/var/tmp}/lexivor-fresh-debian.XXXXXX")
     roots+=("$root")
     started=$SECONDS
     # Two runs at once download the release's packages once: the second waits for the first.
@@ -120,7 +127,8 @@ new_root() {
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     # With the security updates, as any installed Debian has them: what a build compiles against
     # (the C library's headers) comes from there as soon as Debian mends it.
-    echo "deb http://deb.debian.org/debian-security $release-security main" >>"$root/etc/apt/sources.list"
+    [[ -n ${LEXIVOR_NO_SECURITY:-} ]] ||
+        echo "deb http://deb.debian.org/debian-security $release-security main" >>"$root/etc/apt/sources.list"
     if [[ $release == testing ]]; then
         # The archive's testing Release file may have expired while testing stood still.
         echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99lexivor-testing"
@@ -135,7 +143,7 @@ with_cache() { flock "$cache_lock" && "$@"; local status=$?; flock -u "$cache_lo
 
 if [[ -n $debian ]]; then
     source_tarball=$(awk '$2 ~ /^lexivor-[0-9.]+\.tar\.gz$/ { print $2 }' "$debian/SHA256SUMS")
-    kept=build/debian-$release
+    kept=build/debian-$release${host_arch:+-$host_arch}
     rm -rf "$kept"
     mkdir -p "$kept"
     # The tarball's own test, run in each root as root, from the tarball unpacked there.
@@ -146,12 +154,13 @@ if [[ -n $debian ]]; then
             ${LEXIVOR_JOBS:+LEXIVOR_JOBS=$LEXIVOR_JOBS} /bin/bash -c \
             "cd /root/src/${source_tarball%.tar.gz} && tests/package/debian.sh $1" </dev/null
     }
-    echo "== $release: the source package built from $source_tarball, with its tests, with build-essential and its Build-Depends only"
+    echo "== $release${host_arch:+ for $host_arch}: the source package built from $source_tarball, with its tests, with build-essential and its Build-Depends only"
     started=$SECONDS
     cp "$debian/$source_tarball" "$root/root/"
-    debian_step "build /root/$source_tarball /root/out"
+    debian_step "build /root/$source_tarball /root/out $host_arch"
     cp "$root"/root/out/* "$kept/"
     echo "   $((SECONDS - started)) s, with the installs"
+    [[ -z $host_arch ]] || exit 0
     cleanup
     roots=()
     new_root

@@ -21,17 +21,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# qemu-user names some processors its own way.
-set(qemu ${CMAKE_SYSTEM_PROCESSOR})
-if(qemu MATCHES "^i.86$")
-    set(qemu i386)
-elseif(qemu STREQUAL powerpc64le)
-    set(qemu ppc64le)
-endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${qemu} -L /usr/${LEXIVOR_TRIPLET})
-# Debian 12's qemu-i386 (7.2) never returns from joining a thread; an x86-64 processor runs i386
-# programs itself, through the architecture's own loader and libraries.
-if(qemu STREQUAL i386 AND CMAKE_HOST_SYSTEM_PROCESSOR STREQUAL x86_64)
-    set(CMAKE_CROSSCOMPILING_EMULATOR /usr/${LEXIVOR_TRIPLET}/lib/ld-linux.so.2 --library-path
-        /usr/${LEXIVOR_TRIPLET}/lib)
-endif()
+set(LEXIVOR_QEMU_ROOT /usr/${LEXIVOR_TRIPLET})
+include(${CMAKE_CURRENT_LIST_DIR}/qemu.cmake)

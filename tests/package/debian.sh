@@ -6,10 +6,15 @@
 
 # The Debian source package as Debian's own machines take it, in a never-used Debian root, as root
 # (scripts/fresh-debian.sh RELEASE --debian DIST runs it there, twice, each time in a new root):
-#   debian.sh build TARBALL OUT   with nothing installed but build-essential, installs the
+#   debian.sh build TARBALL OUT [ARCH]
+#                                 with nothing installed but build-essential, installs the
 #                                 Build-Depends the source package names and nothing else, builds
 #                                 it from TARBALL as its .orig, with its tests (dh_auto_test), and
-#                                 leaves the source package and the packages in OUT
+#                                 leaves the source package and the packages in OUT; given another
+#                                 of Debian's architectures, cross-builds it for that one as
+#                                 Debian's cross-builders do (its cross compilers and its
+#                                 libraries installed beside this machine's), and its tests run
+#                                 under qemu-user
 #   debian.sh judge OUT           lintian --pedantic -I -E on the source package and the package,
 #                                 which must find nothing; then autopkgtest runs debian/tests/
 #                                 against the package installed with only what its tests depend on
@@ -34,17 +39,26 @@ case ${1:-} in
     build)
         tarball=$(realpath "$2")
         out=$(mkdir -p "$3" && realpath "$3")
-        apt_get install -y --no-install-recommends build-essential
+        arch=${4:-}
+        host=()
+        if [[ -n $arch ]]; then
+            dpkg --add-architecture "$arch"
+            apt_get update
+            host=(--host-architecture "$arch" -P cross)
+            apt_get install -y --no-install-recommends build-essential "crossbuild-essential-$arch"
+        else
+            apt_get install -y --no-install-recommends build-essential
+        fi
         work=$(mktemp -d)
         name=$(basename "$tarball" .tar.gz)
         cp "$tarball" "$work/lexivor_${name#lexivor-}.orig.tar.gz"
         tar -x -C "$work" -f "$tarball"
         cd "$work/$name"
         before=$(dpkg-query -W -f='${Package}\n' | wc -l)
-        apt_get build-dep -y --no-install-recommends .
+        apt_get build-dep -y --no-install-recommends "${host[@]}" .
         echo "   the Build-Depends: $(($(dpkg-query -W -f='${Package}\n' | wc -l) - before)) packages installed"
         # In parallel, as Debian's build daemons build (LEXIVOR_JOBS jobs, or one for each core).
-        DEB_BUILD_OPTIONS=parallel=${LEXIVOR_JOBS:-$(nproc)} quietly dpkg-buildpackage -us -uc
+        DEB_BUILD_OPTIONS=parallel=${LEXIVOR_JOBS:-$(nproc)} quietly dpkg-buildpackage -us -uc ${arch:+-a "$arch" -Pcross}
         grep -E '^[0-9]+% tests passed' "$log" | sed 's/^/   dh_auto_test: /'
         cp ../lexivor_* ../lexivor-dbgsym_* "$out/"
         echo "   built: $(cd "$out" && ls -- *.dsc *.deb | tr '\n' ' ')"
