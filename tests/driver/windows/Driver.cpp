@@ -31,7 +31,7 @@ void ProcessPending(const std::function<void(const MSG&)>& Seen = {})
         if (Seen) {
             Seen(message);
         }
-        Win32::Dispatch(message);
+        Windows::Dispatch(message);
     }
 }
 
@@ -79,7 +79,7 @@ TRgb FromColorRef(COLORREF Colour)
 // What the screen shows in a rectangle of the form's client area.
 TImage GrabClientArea(const TForm& Form, RECT Area)
 {
-    const HWND window = Win32::WindowOf(Form);
+    const HWND window = Windows::WindowOf(Form);
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     ProcessPending();
     POINT origin{Area.left, Area.top};
@@ -110,8 +110,8 @@ TImage GrabClientArea(const TForm& Form, RECT Area)
 class TCanvas {
 public:
     explicit TCanvas(const TControl& Control)
-        : m_window(Win32::WindowOf(Control)), m_canvas(GetDC(m_window)),
-          m_previous(SelectObject(m_canvas, Win32::FontFor(Control.Font())))
+        : m_window(Windows::WindowOf(Control)), m_canvas(GetDC(m_window)),
+          m_previous(SelectObject(m_canvas, Windows::FontFor(Control.Font())))
     {
     }
     ~TCanvas()
@@ -134,13 +134,13 @@ private:
 void Show(TForm& Form)
 {
     Form.Show();
-    const HWND window = Win32::WindowOf(Form);
+    const HWND window = Windows::WindowOf(Form);
     ASSERT_TRUE(PumpUntil([window] { return IsWindowVisible(window) && !GetUpdateRect(window, nullptr, FALSE); }));
 }
 
 void Activate(TForm& Form)
 {
-    const HWND window = Win32::WindowOf(Form);
+    const HWND window = Windows::WindowOf(Form);
     SetForegroundWindow(window);
     SetActiveWindow(window);
     ASSERT_TRUE(PumpUntil([window] { return GetForegroundWindow() == window && GetActiveWindow() == window; }))
@@ -163,7 +163,7 @@ void Reactivate(TForm& Form)
 // which window gets it, as for a player's click.
 void Click(const TControl& Control)
 {
-    const HWND form = Win32::WindowOf(*Control.Owner());
+    const HWND form = Windows::WindowOf(*Control.Owner());
     POINT middle{Control.Left() + Control.Width() / 2, Control.Top() + Control.Height() / 2};
     ClientToScreen(form, &middle);
     std::vector<INPUT> inputs(3);
@@ -235,11 +235,11 @@ void Type(TKey Key, TShiftState Shift)
 TObject* Focus(const TForm& Form)
 {
     const HWND focused = GetFocus();
-    if (focused && focused == Win32::WindowOf(Form)) {
+    if (focused && focused == Windows::WindowOf(Form)) {
         return const_cast<TForm*>(&Form);
     }
     for (TControl* control : Form.Controls()) {
-        if (focused && focused == Win32::WindowOf(*control)) {
+        if (focused && focused == Windows::WindowOf(*control)) {
             return control;
         }
     }
@@ -263,7 +263,8 @@ struct TKeySpy::State {
 };
 
 TKeySpy::TKeySpy(const TForm& Form, TKey Key)
-    : m_state(std::make_unique<State>(State{GetFocus() ? GetFocus() : Win32::WindowOf(Form), static_cast<WPARAM>(Key)}))
+    : m_state(
+          std::make_unique<State>(State{GetFocus() ? GetFocus() : Windows::WindowOf(Form), static_cast<WPARAM>(Key)}))
 {
     SetWindowSubclass(m_state->Window, State::Watch, 7, reinterpret_cast<DWORD_PTR>(m_state.get()));
 }
@@ -318,7 +319,7 @@ TFaceShown FaceShown(const TControl& Control)
 int TextWidth(const TControl& Control, const std::string& Text)
 {
     const TCanvas canvas(Control);
-    const std::wstring text = Win32::FromGameText(Text);
+    const std::wstring text = Windows::FromGameText(Text);
     RECT extent{};
     DrawTextW(canvas.Handle(), text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_EXPANDTABS);
     return extent.right - extent.left;
@@ -329,7 +330,7 @@ int TextWidth(const TControl& Control, const std::string& Text)
 // knows no static controls.
 std::string AccessibleName(const TControl& Control)
 {
-    const std::wstring text = TextOf(Win32::WindowOf(Control));
+    const std::wstring text = TextOf(Windows::WindowOf(Control));
     std::wstring name;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == L'&' && ++i == text.size()) {
@@ -377,9 +378,9 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD)
         }
     }
     seen.OnlyOk = buttons.size() == 1 && GetDlgCtrlID(buttons[0]) == IDOK;
-    seen.BlocksWindow = !IsWindowEnabled(Win32::ApplicationWindow());
+    seen.BlocksWindow = !IsWindowEnabled(Windows::ApplicationWindow());
     if (Application->MainForm()) {
-        seen.BlocksWindow = seen.BlocksWindow && !IsWindowEnabled(Win32::WindowOf(*Application->MainForm()));
+        seen.BlocksWindow = seen.BlocksWindow && !IsWindowEnabled(Windows::WindowOf(*Application->MainForm()));
     }
     Answered->push_back(seen);
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
@@ -402,7 +403,7 @@ std::vector<TBox> AnswerBoxes(const std::function<void()>& Steps)
 
 std::string SystemPath(const std::filesystem::path& Path)
 {
-    return Win32::ToSystemText(Path.native());
+    return Windows::ToSystemText(Path.native());
 }
 
 TEdition Edition()

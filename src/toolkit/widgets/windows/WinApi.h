@@ -14,7 +14,7 @@
 #undef AddFontResource
 
 // What the Windows back end shares among its files and with its test driver.
-namespace Win32 {
+namespace Windows {
 
 // The native window of a control or form. A bevel has none of its own: its form draws it.
 HWND WindowOf(const TControl& Control);
@@ -48,4 +48,4 @@ HFONT FontFor(const TFont& Font);
 // The window's face colour, which labels fill their rectangle with.
 HBRUSH FaceBrush();
 
-} // namespace Win32
+} // namespace Windows

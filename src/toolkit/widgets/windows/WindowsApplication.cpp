@@ -32,7 +32,7 @@ std::vector<HANDLE> AddedFonts;
 // the activation on to the main window.
 LRESULT CALLBACK ApplicationProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
 {
-    const HWND main = Application && Application->MainForm() ? Win32::WindowOf(*Application->MainForm()) : nullptr;
+    const HWND main = Application && Application->MainForm() ? Windows::WindowOf(*Application->MainForm()) : nullptr;
     switch (Message) {
     case WM_CLOSE:
         if (main) {
@@ -105,7 +105,7 @@ bool SystemHasFace(const std::wstring& Face)
 
 } // namespace
 
-namespace Win32 {
+namespace Windows {
 
 HWND ApplicationWindow()
 {
@@ -157,7 +157,7 @@ HBRUSH FaceBrush()
     return GetSysColorBrush(COLOR_BTNFACE);
 }
 
-} // namespace Win32
+} // namespace Windows
 
 namespace WidgetSet {
 
@@ -200,7 +200,7 @@ void Run(TForm& MainForm)
     MainForm.Show();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        Win32::Dispatch(message);
+        Windows::Dispatch(message);
     }
 }
 
@@ -236,12 +236,12 @@ std::string LowerCaseTail(const std::string& Text)
 // window takes no input while the box is up.
 void ShowError(const std::string& Title, const std::string& Text, TForm* Owner)
 {
-    const HWND main = Owner ? Win32::WindowOf(*Owner) : nullptr;
+    const HWND main = Owner ? Windows::WindowOf(*Owner) : nullptr;
     const bool disable = main && IsWindowEnabled(main);
     if (disable) {
         EnableWindow(main, FALSE);
     }
-    MessageBoxW(AppWindow, Win32::FromSystemText(Text).c_str(), Win32::FromSystemText(Title).c_str(),
+    MessageBoxW(AppWindow, Windows::FromSystemText(Text).c_str(), Windows::FromSystemText(Title).c_str(),
                 MB_OK | MB_ICONERROR | MB_APPLMODAL);
     if (disable) {
         EnableWindow(main, TRUE);
@@ -264,12 +264,12 @@ int ScreenPixelsPerInch()
 // The title names the task-bar button; the rest is for Linux desktops.
 void SetIdentity(const std::string&, const std::string&, const std::string&, const std::string& Title)
 {
-    SetWindowTextW(AppWindow, Win32::FromSystemText(Title).c_str());
+    SetWindowTextW(AppWindow, Windows::FromSystemText(Title).c_str());
 }
 
 void SetIcon(const std::string& Resource)
 {
-    const std::wstring name = Win32::FromSystemText(Resource);
+    const std::wstring name = Windows::FromSystemText(Resource);
     for (const auto& [which, size] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
         const int pixels = GetSystemMetrics(size);
         if (auto* icon = LoadImageW(Instance(), name.c_str(), IMAGE_ICON, pixels, pixels, LR_DEFAULTCOLOR)) {
@@ -280,7 +280,7 @@ void SetIcon(const std::string& Resource)
 
 void AddFontResource(const std::string& Resource)
 {
-    const std::wstring name = Win32::FromSystemText(Resource);
+    const std::wstring name = Windows::FromSystemText(Resource);
     const LPCWSTR rawData = MAKEINTRESOURCEW(10); // RT_RCDATA, in its wide form
     const HRSRC found = FindResourceW(Instance(), name.c_str(), rawData);
     const HGLOBAL loaded = found ? LoadResource(Instance(), found) : nullptr;

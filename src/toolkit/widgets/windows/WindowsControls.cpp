@@ -47,7 +47,7 @@ public:
             m_window =
                 CreateWindowExW(0, m_class, m_text.c_str(), m_style | state, m_bounds.left, m_bounds.top,
                                 m_bounds.right - m_bounds.left, m_bounds.bottom - m_bounds.top,
-                                Win32::WindowOf(*m_control.Owner()), nullptr, GetModuleHandleW(nullptr), nullptr);
+                                Windows::WindowOf(*m_control.Owner()), nullptr, GetModuleHandleW(nullptr), nullptr);
             SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&m_control));
             SendMessageW(m_window, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
             Made();
@@ -64,7 +64,7 @@ public:
     }
     void SetCaption(const std::string& Caption) override
     {
-        m_text = Win32::FromGameText(Caption);
+        m_text = Windows::FromGameText(Caption);
         if (m_window) {
             SetWindowTextW(m_window, m_text.c_str());
         }
@@ -85,7 +85,7 @@ public:
     }
     void SetFont(const TFont& Font) override
     {
-        m_font = Win32::FontFor(Font);
+        m_font = Windows::FontFor(Font);
         if (m_window) {
             SendMessageW(m_window, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), TRUE);
         }
@@ -109,7 +109,7 @@ protected:
         }
     }
     // Made after the rest of its window's controls, it takes its place among them itself.
-    bool MadeLate() const { return Win32::ControlsMade(*m_control.Owner()); }
+    bool MadeLate() const { return Windows::ControlsMade(*m_control.Owner()); }
 
     TControl& Control() const { return m_control; }
     HWND Window() const { return m_window; }
@@ -192,7 +192,7 @@ public:
     }
     WidgetSet::TSize TextExtent(const std::string& Caption) const override
     {
-        const std::wstring text = Win32::FromGameText(Caption);
+        const std::wstring text = Windows::FromGameText(Caption);
         const HDC canvas = GetDC(nullptr);
         const HGDIOBJ previous = SelectObject(canvas, Font());
         RECT extent{};
@@ -213,7 +213,7 @@ private:
                     break;
                 }
                 if (dynamic_cast<const TLabel*>(control)) {
-                    const HWND over = GetWindow(Win32::WindowOf(*control), GW_HWNDPREV);
+                    const HWND over = GetWindow(Windows::WindowOf(*control), GW_HWNDPREV);
                     above = over ? over : HWND_TOP;
                 }
             }
@@ -233,7 +233,7 @@ private:
         const HDC canvas = BeginPaint(Window(), &paint);
         RECT area{};
         GetClientRect(Window(), &area);
-        FillRect(canvas, &area, Win32::FaceBrush());
+        FillRect(canvas, &area, Windows::FaceBrush());
         const HGDIOBJ previous = SelectObject(canvas, Font());
         SetBkMode(canvas, TRANSPARENT);
         SetTextColor(canvas, GetSysColor(COLOR_WINDOWTEXT));
@@ -270,7 +270,7 @@ private:
 // A bevel has no window: the form draws it, so it only tells the form where to draw again.
 class TWinBevel : public WidgetSet::TBevelHandle {
 public:
-    explicit TWinBevel(TBevel& Bevel) : m_bevel(Bevel), m_form(Win32::WindowOf(*Bevel.Owner())) {}
+    explicit TWinBevel(TBevel& Bevel) : m_bevel(Bevel), m_form(Windows::WindowOf(*Bevel.Owner())) {}
     ~TWinBevel() override { InvalidateRect(m_form, &m_drawn, TRUE); }
     TWinBevel(const TWinBevel&) = delete;
     TWinBevel& operator=(const TWinBevel&) = delete;
@@ -298,7 +298,7 @@ private:
 
 } // namespace
 
-namespace Win32 {
+namespace Windows {
 
 HWND WindowOf(const TControl& Control)
 {
@@ -333,7 +333,7 @@ void MakeControls(const TForm& Form)
     }
 }
 
-} // namespace Win32
+} // namespace Windows
 
 namespace WidgetSet {
 

@@ -90,9 +90,9 @@ public:
         m_window = CreateWindowExW(0, FormClass, L"",
                                    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                   Win32::ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), this);
+                                   Windows::ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), this);
         for (const WPARAM which : {ICON_BIG, ICON_SMALL}) {
-            const LRESULT icon = SendMessageW(Win32::ApplicationWindow(), WM_GETICON, which, 0);
+            const LRESULT icon = SendMessageW(Windows::ApplicationWindow(), WM_GETICON, which, 0);
             SendMessageW(m_window, WM_SETICON, which, icon);
         }
     }
@@ -111,13 +111,13 @@ public:
     }
     void SetCaption(const std::string& Caption) override
     {
-        SetWindowTextW(m_window, Win32::FromGameText(Caption).c_str());
+        SetWindowTextW(m_window, Windows::FromGameText(Caption).c_str());
     }
     // The window draws no text of its own: its controls take the font.
     void SetFont(const TFont&) override {}
     void Show() override
     {
-        Win32::MakeControls(m_form);
+        Windows::MakeControls(m_form);
         if (!m_shown) {
             Resize();
         }
@@ -129,7 +129,7 @@ public:
     void Announce(const std::string& Text) override
     {
         static const TNotifier notifier;
-        notifier.Notify(m_window, Win32::FromGameText(Text));
+        notifier.Notify(m_window, Windows::FromGameText(Text));
     }
 
     HWND Window() const { return m_window; }
@@ -231,7 +231,7 @@ LRESULT TWinForm::Answer(UINT Message, WPARAM WParam, LPARAM LParam)
     case WM_SYSCOMMAND:
         // Minimised with the application's window, whose task-bar button then shows it so.
         if ((WParam & 0xFFF0) == SC_MINIMIZE) {
-            ShowWindow(Win32::ApplicationWindow(), SW_MINIMIZE);
+            ShowWindow(Windows::ApplicationWindow(), SW_MINIMIZE);
             return 0;
         }
         break;
@@ -285,7 +285,7 @@ bool FormTakesKey(const MSG& Message)
     if (Message.message != WM_KEYDOWN && Message.message != WM_SYSKEYDOWN) {
         return false;
     }
-    TForm* form = Win32::FormOf(GetAncestor(Message.hwnd, GA_ROOT));
+    TForm* form = Windows::FormOf(GetAncestor(Message.hwnd, GA_ROOT));
     const TKey key = KeyOf(Message.wParam);
     if (!form || key == TKey::None) {
         return false;
@@ -296,7 +296,7 @@ bool FormTakesKey(const MSG& Message)
 
 } // namespace
 
-namespace Win32 {
+namespace Windows {
 
 HWND WindowOf(const TForm& Form)
 {
@@ -332,7 +332,7 @@ void Dispatch(MSG& Message)
     DispatchMessageW(&Message);
 }
 
-} // namespace Win32
+} // namespace Windows
 
 namespace WidgetSet {
 
