@@ -23,8 +23,8 @@ using StringListDetail::Block;
 namespace {
 
 constexpr std::size_t HugePage = std::size_t{2} << 20;
-// Each thread reads a chunk, then scans it while it is still in the cache.
-constexpr std::size_t Chunk = std::size_t{1} << 20;
+// Each thread reads a chunk, then scans it while it is still in the cache; the system says how much
+// (System::LargeFileReading).
 // Smaller files are read by one thread: a second would cost more than it saves.
 constexpr std::uint64_t TwoThreadsFrom = std::uint64_t{8} << 20;
 
@@ -57,7 +57,8 @@ void ReadPart(const System::TFile& file, char* text, Part& part)
     try {
         std::uint64_t at = part.Begin;
         while (at < part.Planned && !part.Scanner.MetNul()) {
-            const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(Chunk, part.Planned - at));
+            const auto want =
+                static_cast<std::size_t>(std::min<std::uint64_t>(System::LargeFileReading().Chunk, part.Planned - at));
             const std::size_t got = file.ReadAt(text + at, want, at);
             part.Scanner.Scan(text, at, at + got);
             at += got;
@@ -108,13 +109,15 @@ struct Text {
     std::vector<Part> Parts;
 };
 
-// One part for a small file; for a large one, two halves split on a huge page, the second
-// starting with the byte before it so that a break across the seam is read as one.
+// One part for a small file, or where a second thread would not pay; for a large one, two halves
+// split on a huge page, the second starting with the byte before it so that a break across the
+// seam is read as one.
 std::vector<Part> PlanParts(const System::TFile& file)
 {
     const std::uint64_t size = file.Size();
     const bool planned = Plan.Seam == 0;
-    std::vector<Part> parts((planned ? size >= TwoThreadsFrom : size > Plan.Seam) ? 2 : 1);
+    const bool split = planned ? size >= TwoThreadsFrom && System::LargeFileReading().TwoReaders : size > Plan.Seam;
+    std::vector<Part> parts(split ? 2 : 1);
     const std::uint64_t half = planned ? size / 2 / HugePage * HugePage : Plan.Seam;
     parts[0].Planned = parts.size() > 1 ? half : size;
     if (parts.size() > 1) {
@@ -159,7 +162,8 @@ std::uint64_t ReadOn(const System::TFile& file, Block<char>& text, std::size_t& 
             std::memcpy(bigger.get(), text.get(), static_cast<std::size_t>(end));
             text = std::move(bigger);
         }
-        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(Chunk, capacity - end));
+        const auto want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(System::LargeFileReading().Chunk, capacity - end));
         const std::size_t got = file.ReadAt(text.get() + end, want, end);
         if (got == 0) {
             break;

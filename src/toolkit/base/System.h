@@ -47,6 +47,14 @@ private:
     TReader m_reader;
 };
 
+// How a large file is read soonest here: by one thread or by two, each reading a half, and how much
+// each reads at a time before it scans what it read, while that is still in the processor's cache.
+struct TReadPattern {
+    bool TwoReaders;
+    std::size_t Chunk;
+};
+TReadPattern LargeFileReading();
+
 // Memory for a large text, to be freed with std::free; null if there is none.
 void* AllocateLarge(std::size_t Bytes);
 

@@ -211,8 +211,9 @@ TEST_P(WithEachKernel, IndexAgreesWithThePlainLinesThroughDeletions)
     }
 }
 
-// A large file is read in two halves, split on a 2 MiB boundary: a break pair or a NUL across
-// the split must come out as in one piece.
+// A large file is read in two halves, split on a 2 MiB boundary, where the system says a second
+// thread pays, and in one part where it does not: a break pair or a NUL across the split must come
+// out as in one piece, read either way.
 TEST_P(WithEachKernel, HalvesReadApartJoinExactly)
 {
     constexpr std::size_t split = std::size_t{4} << 20; // half of 9 MiB, down to 2 MiB pages
@@ -222,13 +223,17 @@ TEST_P(WithEachKernel, HalvesReadApartJoinExactly)
         {"CR LF", "\r\n"}, {"LF CR", "\n\r"}, {"CR CR", "\r\r"}, {"letters", "ab"}, {"NUL after", "a\0"s},
     };
     TempDir dir;
-    for (const auto& [name, seam] : seams) {
-        std::string bytes = text;
-        bytes.replace(split - 1, 2, seam);
-        TStringList list;
-        list.LoadFromFile(dir.Write("words.lst", bytes));
-        ASSERT_EQ(Contents(list), SplitSlowly(bytes)) << name;
+    for (const TReadPlan& plan : {TReadPlan{}, TReadPlan{split}}) {
+        SetReadPlanForTesting(plan);
+        for (const auto& [name, seam] : seams) {
+            std::string bytes = text;
+            bytes.replace(split - 1, 2, seam);
+            TStringList list;
+            list.LoadFromFile(dir.Write("words.lst", bytes));
+            ASSERT_EQ(Contents(list), SplitSlowly(bytes)) << name << (plan.Seam ? ", in two halves" : "");
+        }
     }
+    SetReadPlanForTesting({});
     // A NUL anywhere in the first half ends the text there, however late in it: in its first
     // chunk, in its last mebibyte, or one byte before the second half begins.
     for (const std::size_t at : {std::size_t{1000}, split - 700000, split - 1}) {

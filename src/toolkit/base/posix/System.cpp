@@ -59,6 +59,14 @@ std::size_t TFile::ReadOpened(char* Into, std::size_t Size, std::uint64_t Offset
     return done;
 }
 
+// Two threads each read and scan a half of a large list in about half the time of one: the scan
+// is what costs, and the page cache hands both their bytes at once. A mebibyte each leaves room
+// in the cache for both.
+TReadPattern LargeFileReading()
+{
+    return {true, std::size_t{1} << 20};
+}
+
 // Blocks of a huge page or more ask for transparent huge pages: where the first touch of each
 // 4 KiB page is dear, as on virtual machines, touching a large list page by page costs several
 // times more than reading its file, and its index's arrays cost a third of the load. A browser

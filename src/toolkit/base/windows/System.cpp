@@ -102,11 +102,12 @@ std::wstring WidePath(const std::string& FileName)
 } // namespace
 
 // Shared for reading only: another program that wants to write is refused while the list is read.
-// Overlapped, so that the two threads that read a large file do not wait for each other.
+// Not overlapped: each read names its offset and waits for itself, with no event to make and close
+// (under wine, each of those is a trip to its server).
 TFile::TFile(const std::string& FileName)
-    : m_name(FileName), m_handle(reinterpret_cast<std::intptr_t>(
-                            CreateFileW(WidePath(FileName).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr)))
+    : m_name(FileName),
+      m_handle(reinterpret_cast<std::intptr_t>(CreateFileW(WidePath(FileName).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)))
 {
     const HANDLE file = reinterpret_cast<HANDLE>(m_handle);
     LARGE_INTEGER size{};
@@ -127,28 +128,19 @@ void TFile::Close()
 std::size_t TFile::ReadOpened(char* Into, std::size_t Size, std::uint64_t Offset) const
 {
     const HANDLE file = reinterpret_cast<HANDLE>(m_handle);
-    auto fail = [this] { return EReadError("Cannot read file " + m_name + ": " + LastErrorText()); };
-    // Each read waits on an event of its own: the file's own signal is shared by every thread.
-    const std::unique_ptr<void, decltype(&CloseHandle)> done(CreateEventW(nullptr, TRUE, FALSE, nullptr), CloseHandle);
-    if (!done) {
-        throw fail();
-    }
     std::size_t total = 0;
     while (total < Size) {
         const std::uint64_t at = Offset + total;
         OVERLAPPED request{};
         request.Offset = static_cast<DWORD>(at);
         request.OffsetHigh = static_cast<DWORD>(at >> 32);
-        request.hEvent = done.get();
         const auto want = static_cast<DWORD>(std::min<std::size_t>(Size - total, std::size_t{1} << 30));
         DWORD got = 0;
-        const bool started =
-            ReadFile(file, Into + total, want, nullptr, &request) || GetLastError() == ERROR_IO_PENDING;
-        if (!started || !GetOverlappedResult(file, &request, &got, TRUE)) {
+        if (!ReadFile(file, Into + total, want, &got, &request)) {
             if (GetLastError() == ERROR_HANDLE_EOF) {
                 break;
             }
-            throw fail();
+            throw EReadError("Cannot read file " + m_name + ": " + LastErrorText());
         }
         if (got == 0) {
             break;
@@ -156,6 +148,15 @@ std::size_t TFile::ReadOpened(char* Into, std::size_t Size, std::uint64_t Offset
         total += got;
     }
     return total;
+}
+
+// Under wine, on a machine whose fresh memory is quick, a second thread reading the other half
+// makes the whole read take more than twice as long as one thread alone; one thread alone reads
+// and scans the file within a twentieth of the time that reading it takes. Each read is a trip
+// through wine, so fewer and larger ones: 4 MiB still stays in the cache for the scan.
+TReadPattern LargeFileReading()
+{
+    return {false, std::size_t{4} << 20};
 }
 
 void* AllocateLarge(std::size_t Bytes)
