@@ -7,7 +7,8 @@
 # Installs what is missing, checks the formatting and the licence notes, then builds and runs
 # every test twice: as released, and with AddressSanitizer and UndefinedBehaviorSanitizer. Then it
 # builds the Windows edition, 64-bit and 32-bit, and their packages and runs their tests under wine,
-# builds the web edition and runs its tests in headless Chromium, builds the parts with no window
+# builds the web edition and runs its tests in Chromium (headless, and headed under Orca) and in
+# Firefox ESR, builds the parts with no window
 # for a 32-bit ARM (armhf) and a big-endian (s390x) Debian and runs their tests under qemu-user, and
 # last it fuzzes the loader, and the word list with the rules, for a short while with clang's
 # libFuzzer. Benchmarks are built, not run. Builds speak only when they fail; every test is listed as

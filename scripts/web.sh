@@ -21,7 +21,7 @@ cmake --build --preset web -j "$(nproc)"
 rm -rf build/web
 cmake --install build/web-build --prefix build/web >/dev/null
 version=$(scripts/version.sh)
-python3 cmake/make-zip.py build/web "lexivor-$version-web" "build/lexivor-$version-web.zip"
+/usr/bin/python3 -I cmake/make-zip.py build/web "lexivor-$version-web" "build/lexivor-$version-web.zip"
 echo "Made build/web/ and build/lexivor-$version-web.zip"
 if $serve; then
     port=${LEXIVOR_PORT:-8000}

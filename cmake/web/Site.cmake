@@ -25,8 +25,8 @@ set(comic ${PROJECT_BINARY_DIR}/fonts/comic-relief.woff2)
 get_target_property(word_face lexivor LEXIVOR_WORD_FACE)
 add_custom_command(OUTPUT ${mono} ${comic}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/fonts
-    COMMAND /usr/bin/python3 ${face_script} --family "${word_face}" ${LEXIVOR_MONO_FONT} ${mono}
-    COMMAND /usr/bin/python3 ${face_script} ${window_face} ${comic}
+    COMMAND ${Python3_EXECUTABLE} ${face_script} --family "${word_face}" ${LEXIVOR_MONO_FONT} ${mono}
+    COMMAND ${Python3_EXECUTABLE} ${face_script} ${window_face} ${comic}
     DEPENDS ${face_script} ${LEXIVOR_MONO_FONT} ${window_face}
     VERBATIM)
 add_custom_target(lexivor_web_fonts ALL DEPENDS ${mono} ${comic})
@@ -83,7 +83,7 @@ add_custom_target(lexivor_site ALL
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${site}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
     ${commands}
-    COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/make-worker.py ${web}/service-worker.js ${site} ${PROJECT_VERSION}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/make-worker.py ${web}/service-worker.js ${site} ${PROJECT_VERSION}
     DEPENDS ${sources} ${CMAKE_CURRENT_LIST_DIR}/make-worker.py ${web}/service-worker.js
     VERBATIM)
 add_dependencies(lexivor_site lexivor lexivor_web_fonts)

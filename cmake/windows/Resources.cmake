@@ -33,7 +33,7 @@ endfunction()
 # defines, which GNU ld leaves out (see src/toolkit/base/windows/System.cpp).
 function(lexivor_windows_load_configuration target)
     add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/windows/load-config.py $<TARGET_FILE:${target}>
+        COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/windows/load-config.py $<TARGET_FILE:${target}>
             ${CMAKE_NM}
         VERBATIM)
 endfunction()

@@ -11,11 +11,11 @@
 #include <string>
 
 // What a back end gives the class library: a native window for each form and control, and the
-// native side of the application. qt/ builds it on Qt 6 Widgets, windows/ on the Windows API, and
-// the build links exactly one. The rules (keys, focus, scaling, the error box's text) stay in the
-// class library; a back end only shows what it is told and reports what the player does, through
-// TForm::KeyDown, Activated, FocusChanged and Close, and TButton::Click. The game never includes
-// this.
+// native side of the application. qt/ builds it on Qt 6 Widgets, windows/ on the Windows API, web/
+// on the page's own elements, and the build links exactly one. The rules (keys, focus, scaling, the
+// error box's text) stay in the class library; a back end only shows what it is told and reports
+// what the player does, through TForm::KeyDown, Activated, FocusChanged and Close, and
+// TButton::Click. The game never includes this.
 namespace WidgetSet {
 
 struct TSize {
