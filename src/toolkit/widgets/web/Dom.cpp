@@ -11,6 +11,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <map>
 
 // The page's side, in Dom.js, one function for each operation; it reports to the functions at
@@ -35,6 +36,12 @@ void LexivorWebAnnounce(int id, const char* text);
 void LexivorWebFocus(int id);
 void LexivorWebMeasure(const char* text, const char* families, int height, int bold, int* size);
 void LexivorWebShowBox(const char* title, const char* text);
+// A text these hand back is in memory taken with malloc.
+char* LexivorWebModule();
+char* LexivorWebWordFace();
+char* LexivorWebLowerTail(const char* text);
+int LexivorWebViewportWidth(int zoomed);
+void LexivorWebEnded(int form);
 }
 
 namespace Web {
@@ -156,6 +163,13 @@ void ShowBox(const std::string& Title, const std::string& Text)
     LexivorWebShowBox(Title.c_str(), Text.c_str());
 }
 
+std::string Taken(char* Text)
+{
+    std::string taken(Text);
+    std::free(Text);
+    return taken;
+}
+
 void Measure(const std::string& Text, const std::string& Families, int Height, bool Bold, int& Width, int& LineHeight)
 {
     int size[2] = {};
@@ -181,6 +195,31 @@ std::string FromGameText(const std::string& Text)
         }
     }
     return utf8;
+}
+
+std::string ModuleName()
+{
+    return Taken(LexivorWebModule());
+}
+
+std::string WordFace()
+{
+    return Taken(LexivorWebWordFace());
+}
+
+std::string LowerCaseTail(const std::string& Text)
+{
+    return Taken(LexivorWebLowerTail(Text.c_str()));
+}
+
+int ViewportWidth(bool Zoomed)
+{
+    return LexivorWebViewportWidth(Zoomed);
+}
+
+void Ended(int Form)
+{
+    LexivorWebEnded(Form);
 }
 
 void Listen(int Element, THandler Handler)

@@ -80,13 +80,9 @@
         L.main = 0;
     },
     // Texts handed to the module for the length of a call, as UTF-8 in memory of its own.
+    $lexivorWithTexts__deps: ["$lexivorTaken"],
     $lexivorWithTexts: function (texts, call) {
-        const copies = texts.map((text) => {
-            const size = lengthBytesUTF8(text) + 1;
-            const copy = _malloc(size);
-            stringToUTF8(text, copy, size);
-            return copy;
-        });
+        const copies = texts.map(lexivorTaken);
         try {
             return call(...copies);
         } finally {

@@ -51,6 +51,15 @@ void ShowBox(const std::string& Title, const std::string& Text);
 // none is.
 bool BoxIsUp();
 void ShowWhenNoBoxIsUp(TForm& Form);
+// The module's address, as the page loaded it; the word's face the page brings (empty if none);
+// every character of a text after the first lower-cased by the browser (UTF-8 both); the viewport's
+// width in CSS pixels, at the zoom the page started with or (Zoomed) at today's; and telling the
+// page that the game in that form has ended.
+std::string ModuleName();
+std::string WordFace();
+std::string LowerCaseTail(const std::string& Text);
+int ViewportWidth(bool Zoomed);
+void Ended(int Form);
 // The width and height of a line of text in a font, as the page lays it out.
 void Measure(const std::string& Text, const std::string& Families, int Height, bool Bold, int& Width, int& LineHeight);
 

@@ -13,27 +13,11 @@
 #include <map>
 #include <vector>
 
-// The page's side, in Dom.js. A text it hands back is in memory taken with malloc.
-extern "C" {
-char* LexivorWebModule();
-char* LexivorWebWordFace();
-char* LexivorWebLowerTail(const char* text);
-int LexivorWebViewportWidth(int zoomed);
-void LexivorWebEnded(int form);
-}
-
 namespace {
 
 std::map<std::string, std::string> Substitutes;
 int BoxesUp = 0;
 std::vector<TForm*> WaitingForms;
-
-std::string Taken(char* Text)
-{
-    std::string taken(Text);
-    std::free(Text);
-    return taken;
-}
 
 } // namespace
 
@@ -60,7 +44,7 @@ std::string Families(const std::string& Face)
         return families + ", sans-serif";
     }
     // The page may bring a word's face of its own, for systems with neither; the game names it.
-    static const std::string wordFace = Taken(LexivorWebWordFace());
+    static const std::string wordFace = WordFace();
     return families + (wordFace.empty() ? "" : ", \"" + wordFace + "\"") + ", monospace";
 }
 
@@ -99,18 +83,18 @@ void Run(TForm& MainForm)
 void Terminate()
 {
     if (Application && Application->MainForm()) {
-        LexivorWebEnded(Web::ElementOf(*Application->MainForm()));
+        Web::Ended(Web::ElementOf(*Application->MainForm()));
     }
 }
 
 std::string ExeName()
 {
-    return Taken(LexivorWebModule());
+    return Web::ModuleName();
 }
 
 std::string LowerCaseTail(const std::string& Text)
 {
-    return Taken(LexivorWebLowerTail(Text.c_str()));
+    return Web::LowerCaseTail(Text);
 }
 
 // Messages name addresses and carry the browser's words, UTF-8 both. The box does not wait: the
@@ -125,12 +109,12 @@ void ShowError(const std::string& Title, const std::string& Text, TForm*)
 // in enlarges the window as it enlarges any page, until it fills the viewport.
 int ScreenWidth()
 {
-    return LexivorWebViewportWidth(false);
+    return Web::ViewportWidth(false);
 }
 
 int AvailableWidth()
 {
-    return LexivorWebViewportWidth(true);
+    return Web::ViewportWidth(true);
 }
 
 // A CSS pixel is a 96th of an inch, whatever the device.
