@@ -50,11 +50,9 @@ for arch; do
     $run || continue
     ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" >"$log" 2>&1 || status=1
     grep -E '\*\*\*|^[0-9]+% tests passed' "$log" || true
-    counts=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
-    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$counts")
-    lost=$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$counts")
-    passed=$((passed + ${total:-0} - ${lost:-0}))
-    failed=$((failed + ${lost:-0}))
+    read -r total lost < <(scripts/ctest-counts.sh "$log")
+    passed=$((passed + total - lost))
+    failed=$((failed + lost))
 done
 $run && echo "$passed passed, $failed failed"
 exit "$status"

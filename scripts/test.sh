@@ -49,13 +49,11 @@ tests() {
     stage="$name tests"
     echo "== $name tests"
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" | tee "$log" | grep -v '^ *Start ' || status=$?
-    local counts total lost
-    counts=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
-    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$counts")
-    lost=$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$counts")
-    passed=$((passed + ${total:-0} - ${lost:-0}))
-    failed=$((failed + ${lost:-0}))
-    ran+=("$name ${total:-0}")
+    local total lost
+    read -r total lost < <(scripts/ctest-counts.sh "$log")
+    passed=$((passed + total - lost))
+    failed=$((failed + lost))
+    ran+=("$name $total")
     return "$status"
 }
 
