@@ -15,5 +15,8 @@ function(lexivor_web_page target)
 module: \"$<TARGET_FILE_BASE_NAME:${target}>.wasm\", wordFace: \"${page_WORD_FACE}\" };\n")
     target_link_options(${target} PRIVATE "SHELL:--pre-js ${names}")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${names})
+    # The game's page (cmake/web/Site.cmake) takes the same names.
+    set_property(TARGET ${target} PROPERTY LEXIVOR_ROOM "${page_ROOM}")
+    set_property(TARGET ${target} PROPERTY LEXIVOR_KEYS "${page_KEYS}")
     set_property(TARGET ${target} PROPERTY LEXIVOR_WORD_FACE "${page_WORD_FACE}")
 endfunction()

@@ -49,16 +49,26 @@ foreach(code ${codes})
     string(TOLOWER ${digits} digits)
     string(APPEND LEXIVOR_HIGH_CONTROLS "\\u${digits}")
 endforeach()
-configure_file(${web}/page.js ${PROJECT_BINARY_DIR}/page.js @ONLY)
+# The page names its elements, its module and the word's face as the game names them for the
+# toolkit (lexivor_web_page in src/game/CMakeLists.txt).
+get_target_property(LEXIVOR_ROOM lexivor LEXIVOR_ROOM)
+get_target_property(LEXIVOR_KEYS lexivor LEXIVOR_KEYS)
+set(LEXIVOR_WORD_FACE "${word_face}")
+get_target_property(module lexivor OUTPUT_NAME)
+set(LEXIVOR_MODULE ${module}.wasm)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${web}/index.html ${web}/page.css)
+foreach(page index.html page.js page.css)
+    configure_file(${web}/${page} ${PROJECT_BINARY_DIR}/${page} @ONLY)
+endforeach()
 
 # The folder is made in the build too, as build/…/site, for the end-to-end test to serve.
 set(site ${PROJECT_BINARY_DIR}/site)
 set(files
     $<TARGET_FILE:lexivor>:Lexivor.js
-    ${PROJECT_BINARY_DIR}/Lexivor.wasm:Lexivor.wasm
-    ${web}/index.html:index.html
+    ${PROJECT_BINARY_DIR}/${LEXIVOR_MODULE}:${LEXIVOR_MODULE}
+    ${PROJECT_BINARY_DIR}/index.html:index.html
     ${PROJECT_BINARY_DIR}/page.js:page.js
-    ${web}/page.css:page.css
+    ${PROJECT_BINARY_DIR}/page.css:page.css
     ${PROJECT_SOURCE_DIR}/src/toolkit/widgets/web/Dom.css:Lexivor.css
     ${PROJECT_SOURCE_DIR}/resources/icons/scalable/org.lexivor.lexivor.svg:lexivor.svg
     ${web}/lexivor.webmanifest:lexivor.webmanifest
@@ -78,7 +88,7 @@ foreach(file ${files})
     list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_MATCH_1} ${site}/${CMAKE_MATCH_2})
     list(APPEND sources ${CMAKE_MATCH_1})
 endforeach()
-list(FILTER sources EXCLUDE REGEX "TARGET_FILE|Lexivor.wasm|woff2")
+list(FILTER sources EXCLUDE REGEX "TARGET_FILE|${LEXIVOR_MODULE}|woff2")
 add_custom_target(lexivor_site ALL
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${site}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}

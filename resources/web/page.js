@@ -41,9 +41,9 @@ function windows1252(bytes) {
 }
 
 (() => {
-    const moduleUrl = new URL("Lexivor.wasm", document.baseURI).href;
+    const moduleUrl = new URL("@LEXIVOR_MODULE@", document.baseURI).href;
     const listUrl = new URL("words.lst", moduleUrl).href;
-    const place = document.getElementById("lexivor");
+    const place = document.getElementById("@LEXIVOR_ROOM@");
     const ended = document.getElementById("ended");
     const ownList = document.getElementById("own-list");
     const loading = document.getElementById("loading");
