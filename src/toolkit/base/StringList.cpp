@@ -23,12 +23,16 @@ using StringListDetail::Block;
 namespace {
 
 constexpr std::size_t HugePage = std::size_t{2} << 20;
-// Each thread reads a chunk, then scans it while it is still in the cache; the system says how much
-// (System::LargeFileReading).
 // Smaller files are read by one thread: a second would cost more than it saves.
 constexpr std::uint64_t TwoThreadsFrom = std::uint64_t{8} << 20;
 
 TReadPlan Plan;
+
+// Each thread reads a chunk, then scans it while it is still in the cache; the system says how much.
+std::size_t Chunk()
+{
+    return System::LargeFileReading().Chunk;
+}
 
 template <class T> Block<T> Allocate(std::size_t count)
 {
@@ -57,8 +61,7 @@ void ReadPart(const System::TFile& file, char* text, Part& part)
     try {
         std::uint64_t at = part.Begin;
         while (at < part.Planned && !part.Scanner.MetNul()) {
-            const auto want =
-                static_cast<std::size_t>(std::min<std::uint64_t>(System::LargeFileReading().Chunk, part.Planned - at));
+            const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(Chunk(), part.Planned - at));
             const std::size_t got = file.ReadAt(text + at, want, at);
             part.Scanner.Scan(text, at, at + got);
             at += got;
@@ -162,8 +165,7 @@ std::uint64_t ReadOn(const System::TFile& file, Block<char>& text, std::size_t& 
             std::memcpy(bigger.get(), text.get(), static_cast<std::size_t>(end));
             text = std::move(bigger);
         }
-        const auto want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(System::LargeFileReading().Chunk, capacity - end));
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(Chunk(), capacity - end));
         const std::size_t got = file.ReadAt(text.get() + end, want, end);
         if (got == 0) {
             break;

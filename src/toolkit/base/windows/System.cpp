@@ -152,7 +152,7 @@ std::size_t TFile::ReadOpened(char* Into, std::size_t Size, std::uint64_t Offset
 
 // Under wine, on a machine whose fresh memory is quick, a second thread reading the other half
 // makes the whole read take more than twice as long as one thread alone; one thread alone reads
-// and scans the file within a twentieth of the time that reading it takes. Each read is a trip
+// and scans the file within a fifth more than the time that reading it takes. Each read is a trip
 // through wine, so fewer and larger ones: 4 MiB still stays in the cache for the scan.
 TReadPattern LargeFileReading()
 {
